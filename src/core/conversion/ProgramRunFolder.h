@@ -1,11 +1,16 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <QString>
+#include <QStringList>
 
 // A folder private to this running program for the files of its jobs that no other
-// program may share, such as the script VideoFile.avs: under $XDG_RUNTIME_DIR (or the
-// temporary folder when there is none), readable by this user alone, made when first asked
-// for and removed when the program ends.
+// program may share, such as the script VideoFile.avs: "run-<pid>-<start>-XXXXXX" in the
+// user's private folder (see PrivateFolder), readable by this user alone, made when first
+// asked for (and again when a cleaner removed it meanwhile) and removed when the program
+// ends. It also notes the output names the program's jobs hold, so that when the program
+// dies the next start can give them back.
 class ProgramRunFolder
 {
 public:
@@ -13,10 +18,21 @@ public:
     // path below which nothing can be written, so that writing there reports why.
     static QString Path();
 
+    // Notes, and forgets, an output name a job holds as the empty file (device, inode).
+    static void NoteClaim(const QString &path, dev_t device, ino_t inode);
+    static void ForgetClaim(dev_t device, ino_t inode);
+
+    // Removes the run folders of this user's programs that no longer run (their process
+    // gone, or its id now another process's), and the output names they held while still
+    // the same empty files. Never touches what a running program owns. Gives the folders
+    // removed.
+    static QStringList RemoveLeftovers();
+
 private:
     ProgramRunFolder();
     ~ProgramRunFolder();
     static ProgramRunFolder &instance();
+    void make();
 
     QString m_path;
     bool m_made = false;
