@@ -1,0 +1,81 @@
+#pragma once
+
+#include "conversion/BatchEnvironment.h"
+#include "conversion/EncoderProcess.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class CompletionActions;
+class JobBuilder;
+class Log;
+class MessageBoxes;
+class SourceListModel;
+class UserSettings;
+
+// Runs a batch: one job per ticked source row, top to bottom, one at a time, then the
+// completion actions (open the output folder, power off) unless the user stopped it.
+class BatchRunner
+{
+public:
+    // Where a batch stands. A batch ends in Finished or Stopped; Idle before the first.
+    enum class State {
+        Idle,
+        Running,
+        // The progress dialog was closed: no job after the current one; the completion
+        // actions still run.
+        Ending,
+        // Stop was pressed: no job after the current one, and no completion actions.
+        Stopping,
+        Finished,
+        Stopped,
+    };
+
+    BatchRunner(JobBuilder &jobs, SourceListModel &sources, UserSettings &settings,
+                CompletionActions &completion, Log &log, MessageBoxes &boxes);
+    ~BatchRunner();
+
+    // The windows and services the batch uses; start-up fills it.
+    BatchEnvironment Environment;
+
+    // Converts every ticked row of the source list. Keeps the windows responsive while it
+    // waits.
+    void Run();
+    State state() const { return m_state; }
+    // The source row the batch stands on.
+    int CurrentRow() const { return m_row; }
+    // The progress dialog was closed, or Stop pressed: see State. Outside a batch nothing
+    // changes.
+    void RequestEnd();
+    void RequestStop();
+
+    // Jobs finished in the running batch, ticked rows at its start, progress refreshes of
+    // the current job.
+    int ConvertedCount = 0;
+    int CheckedCount = 0;
+    int RefreshCount = 0;
+    // The current job's encoder command line.
+    QString CommandLine;
+    // The runner of the current job; empty between jobs.
+    std::unique_ptr<EncoderProcess> CurrentRunner;
+    // Sources whose encoder could not start or failed in the running batch.
+    QStringList FailedSources;
+
+private:
+    bool stopping() const { return m_state == State::Ending || m_state == State::Stopping; }
+    // Runs the job of the current row; false when the batch cannot go on.
+    void runJob(const QString &source);
+    void completionActions();
+    void finish();
+
+    JobBuilder &m_jobs;
+    SourceListModel &m_sources;
+    UserSettings &m_settings;
+    CompletionActions &m_completion;
+    Log &m_log;
+    MessageBoxes &m_boxes;
+    State m_state = State::Idle;
+    int m_row = 0;
+};
