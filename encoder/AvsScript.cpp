@@ -5,8 +5,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace encoder {
 namespace {
@@ -55,17 +56,45 @@ AvsScript parseAvsScript(const std::string &text)
 
 AvsScript readAvsScript(const std::string &path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // The script names the file we convert, so only one that this user wrote and no one
+    // else can change is read: never through a link, never another user's file, never one
+    // that others may rewrite while we read it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         throw EncoderError("cannot open the script \"" + path + "\": " + std::strerror(errno));
-    std::ostringstream text;
+    struct stat info
+    {
+    };
+    std::string refusal;
+    if (::fstat(fd, &info) != 0)
+        refusal = std::strerror(errno);
+    else if (!S_ISREG(info.st_mode))
+        refusal = "it is not a regular file";
+    else if (info.st_uid != ::geteuid())
+        refusal = "it belongs to another user";
+    else if ((info.st_mode & 022) != 0)
+        refusal = "other users may change it";
+    if (!refusal.empty()) {
+        ::close(fd);
+        throw EncoderError("the script \"" + path + "\" is not used: " + refusal);
+    }
     // The script is one short line; a long file is not one.
     char buffer[8192];
-    in.read(buffer, sizeof buffer);
-    if (in.gcount() == static_cast<std::streamsize>(sizeof buffer))
+    size_t got = 0;
+    for (ssize_t n; got < sizeof buffer && (n = ::read(fd, buffer + got, sizeof buffer - got)) != 0;) {
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const int error = errno;
+            ::close(fd);
+            throw EncoderError("cannot read the script \"" + path + "\": " + std::strerror(error));
+        }
+        got += size_t(n);
+    }
+    ::close(fd);
+    if (got == sizeof buffer)
         throw EncoderError("malformed script \"" + path + "\": too long");
-    text.write(buffer, in.gcount());
-    return parseAvsScript(text.str());
+    return parseAvsScript(std::string(buffer, got));
 }
 
 } // namespace encoder

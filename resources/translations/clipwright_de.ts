@@ -256,6 +256,10 @@ Rückgabewert: 0 alles konvertiert, 1 Fehler bei manchen, 2 Aufruffehler oder ni
         <source>its cut from %1 to %2 holds nothing to convert; set the end after the start</source>
         <translation>sein Ausschnitt von %1 bis %2 enthält nichts zum Konvertieren; setzen Sie das Ende hinter den Anfang</translation>
     </message>
+    <message>
+        <source>no folder of this program&apos;s own can be made for its script in the temporary folder</source>
+        <translation>im temporären Ordner lässt sich kein eigener Ordner des Programms für sein Skript anlegen</translation>
+    </message>
 </context>
 <context>
     <name>JobFailure</name>

@@ -256,6 +256,10 @@ Estado de salida: 0 todo convertido, 1 alguno falló, 2 error de uso o nada que 
         <source>its cut from %1 to %2 holds nothing to convert; set the end after the start</source>
         <translation>su recorte de %1 a %2 no contiene nada que convertir; ponga el fin después del inicio</translation>
     </message>
+    <message>
+        <source>no folder of this program&apos;s own can be made for its script in the temporary folder</source>
+        <translation>no se puede crear en la carpeta temporal una carpeta propia del programa para su script</translation>
+    </message>
 </context>
 <context>
     <name>JobFailure</name>

@@ -256,6 +256,10 @@ Code de sortie : 0 tout converti, 1 des échecs, 2 erreur d&apos;utilisation ou 
         <source>its cut from %1 to %2 holds nothing to convert; set the end after the start</source>
         <translation>son extrait de %1 à %2 ne contient rien à convertir ; placez la fin après le début</translation>
     </message>
+    <message>
+        <source>no folder of this program&apos;s own can be made for its script in the temporary folder</source>
+        <translation>impossible de créer dans le dossier temporaire un dossier propre au programme pour son script</translation>
+    </message>
 </context>
 <context>
     <name>JobFailure</name>

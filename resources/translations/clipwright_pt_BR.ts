@@ -255,6 +255,10 @@ Status de saída: 0 tudo convertido, 1 alguma falha, 2 erro de uso ou nada a ini
         <source>its cut from %1 to %2 holds nothing to convert; set the end after the start</source>
         <translation>seu recorte de %1 a %2 não contém nada para converter; coloque o fim depois do início</translation>
     </message>
+    <message>
+        <source>no folder of this program&apos;s own can be made for its script in the temporary folder</source>
+        <translation>não é possível criar na pasta temporária uma pasta própria do programa para o seu script</translation>
+    </message>
 </context>
 <context>
     <name>JobFailure</name>

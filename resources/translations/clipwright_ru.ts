@@ -256,6 +256,10 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
         <source>its cut from %1 to %2 holds nothing to convert; set the end after the start</source>
         <translation>его отрезок с %1 по %2 не содержит ничего для преобразования; поставьте конец после начала</translation>
     </message>
+    <message>
+        <source>no folder of this program&apos;s own can be made for its script in the temporary folder</source>
+        <translation>во временной папке нельзя создать собственную папку программы для его сценария</translation>
+    </message>
 </context>
 <context>
     <name>JobFailure</name>

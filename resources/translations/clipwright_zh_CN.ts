@@ -252,6 +252,10 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
         <source>its cut from %1 to %2 holds nothing to convert; set the end after the start</source>
         <translation>其剪辑从 %1 到 %2 没有可转换的内容；请将结束时间设在开始时间之后</translation>
     </message>
+    <message>
+        <source>no folder of this program&apos;s own can be made for its script in the temporary folder</source>
+        <translation>无法在临时文件夹中为其脚本创建本程序专用的文件夹</translation>
+    </message>
 </context>
 <context>
     <name>JobFailure</name>

@@ -47,20 +47,20 @@ qint64 timeToSeconds(const QString &text)
     return seconds;
 }
 
-// The one-line script through which mcore reads a RealMedia source.
+// The one-line script through which mcore reads a RealMedia source, made afresh in a
+// folder of ours for every job.
 void writeScript(const QString &path, const QString &source)
 {
-    QFile file(path);
     const QByteArray line = QStringLiteral("DirectShowSource(\"%1\", fps=29.9700898503294, "
                                            "convertfps=true)\r\n")
                                 .arg(source)
                                 .toUtf8();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(line) != line.size() ||
-        !file.flush()) {
-        throw EInOutError(
-            QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()), 0);
+    if (!ProgramRunFolder::WriteNewFile(path, line)) {
+        const int error = errno;
+        throw EInOutError(QStringLiteral("Cannot create file \"%1\". %2")
+                              .arg(path, QString::fromLocal8Bit(std::strerror(error))),
+                          error);
     }
-    file.close();
 }
 
 } // namespace
@@ -193,8 +193,15 @@ QString JobBuilder::Build(const QString &s, int row)
     const int dot = s.lastIndexOf('.');
     const QString sourceExt = dot >= 0 ? s.mid(dot) : QString();
     if (sourceExt == QLatin1String(".rm") || sourceExt == QLatin1String(".rmvb")) {
-        const QString script =
-            (ScriptFolder.isEmpty() ? ProgramRunFolder::Path() : ScriptFolder) + kScriptName;
+        const QString folder = ScriptFolder.isEmpty() ? ProgramRunFolder::Path() : ScriptFolder;
+        if (folder.isEmpty()) {
+            static const char *const kNoFolder = QT_TRANSLATE_NOOP(
+                "JobBuilder", "no folder of this program's own can be made for its script in "
+                              "the temporary folder");
+            throw JobRefused(s, QString::fromLatin1(kNoFolder),
+                             QCoreApplication::translate("JobBuilder", kNoFolder));
+        }
+        const QString script = folder + kScriptName;
         writeScript(script, s);
         job.EncoderFile = ProgramDir + QStringLiteral("mcore");
         job.InputFile = script;

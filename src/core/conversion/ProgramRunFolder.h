@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <QString>
+#include <QByteArray>
 #include <QStringList>
 
 // A folder private to this running program for the files of its jobs that no other
@@ -14,13 +15,19 @@
 class ProgramRunFolder
 {
 public:
-    // The folder of this running program, with trailing "/". When it cannot be made, a
-    // path below which nothing can be written, so that writing there reports why.
+    // The folder of this running program, with trailing "/": in the user's private folder,
+    // or when that cannot be had a fresh one of ours in the temporary folder. Empty when
+    // no folder of ours can be made at all.
     static QString Path();
     // The folder of job slot `slot` when several jobs run at once, with trailing "/": slot 0
     // is Path() itself, every other slot a folder of its own inside it, so that two running
-    // jobs never share a script.
+    // jobs never share a script. Empty when no folder of ours can be made.
     static QString JobPath(int slot);
+
+    // Writes a file of ours at path in one of our folders, replacing the previous one of
+    // that name; the new file is made exclusively and never through a link. False when
+    // it cannot be written whole.
+    static bool WriteNewFile(const QString &path, const QByteArray &content);
 
     // Notes, and forgets, an output name a job holds as the empty file (device, inode).
     static void NoteClaim(const QString &path, dev_t device, ino_t inode);
