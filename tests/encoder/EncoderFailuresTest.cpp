@@ -168,6 +168,31 @@ TEST_F(EncoderFailures, BadScripts)
     expectFailure(mcorePath(), work.file("none.avs"), kNormal3gp, out.path(), "cannot open the script");
 }
 
+// The script names the file mcore opens, so a script that someone else could have placed or
+// can still change is never read: a link (to a good script), one others may write, and,
+// when the test may hand a file to another user, one that another user owns.
+TEST_F(EncoderFailures, ScriptsOthersControlAreRefused)
+{
+    TempDir work;
+    TempDir out;
+    const std::string good = work.file("good.avs");
+    writeFile(good, "DirectShowSource(\"" + s_dir->file("good.avi") +
+                        "\", fps=29.9700898503294, convertfps=true)\r\n");
+    const std::string link = work.file("link.avs");
+    ASSERT_EQ(::symlink(good.c_str(), link.c_str()), 0);
+    expectFailure(mcorePath(), link, kNormal3gp, out.path(), "cannot open the script");
+    const std::string shared = work.file("shared.avs");
+    writeFile(shared, "DirectShowSource(\"" + s_dir->file("good.avi") +
+                          "\", fps=29.9700898503294, convertfps=true)\r\n");
+    ASSERT_EQ(::chmod(shared.c_str(), 0666), 0);
+    expectFailure(mcorePath(), shared, kNormal3gp, out.path(), "other users may change it");
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chmod(shared.c_str(), 0644), 0);
+        ASSERT_EQ(::chown(shared.c_str(), 65534, 65534), 0);
+        expectFailure(mcorePath(), shared, kNormal3gp, out.path(), "belongs to another user");
+    }
+}
+
 // An output that exists is replaced only by a finished conversion.
 TEST_F(EncoderFailures, FailedConversionKeepsTheOldOutput)
 {
