@@ -434,6 +434,18 @@ Rückgabewert: 0 alles konvertiert, 1 Fehler bei manchen, 2 Aufruffehler oder ni
         <source>Source files</source>
         <translation>Quelldateien</translation>
     </message>
+    <message>
+        <source>The list of the last session could not be read. It was kept as:
+
+%1</source>
+        <translation>Die Liste der letzten Sitzung konnte nicht gelesen werden. Sie wurde aufbewahrt als:
+
+%1</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... und %1 weitere.</translation>
+    </message>
 </context>
 <context>
     <name>MpvPreviewGraph</name>

@@ -434,6 +434,18 @@ Estado de salida: 0 todo convertido, 1 alguno falló, 2 error de uso o nada que 
         <source>Source files</source>
         <translation>Archivos de origen</translation>
     </message>
+    <message>
+        <source>The list of the last session could not be read. It was kept as:
+
+%1</source>
+        <translation>No se pudo leer la lista de la última sesión. Se guardó como:
+
+%1</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... y %1 más.</translation>
+    </message>
 </context>
 <context>
     <name>MpvPreviewGraph</name>

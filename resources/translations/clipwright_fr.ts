@@ -434,6 +434,18 @@ Code de sortie : 0 tout converti, 1 des échecs, 2 erreur d&apos;utilisation ou 
         <source>Source files</source>
         <translation>Fichiers sources</translation>
     </message>
+    <message>
+        <source>The list of the last session could not be read. It was kept as:
+
+%1</source>
+        <translation>La liste de la dernière session n&apos;a pas pu être lue. Elle a été conservée sous :
+
+%1</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... et %1 de plus.</translation>
+    </message>
 </context>
 <context>
     <name>MpvPreviewGraph</name>

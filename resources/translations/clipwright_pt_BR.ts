@@ -433,6 +433,18 @@ Status de saída: 0 tudo convertido, 1 alguma falha, 2 erro de uso ou nada a ini
         <source>Source files</source>
         <translation>Arquivos de origem</translation>
     </message>
+    <message>
+        <source>The list of the last session could not be read. It was kept as:
+
+%1</source>
+        <translation>Não foi possível ler a lista da última sessão. Ela foi guardada como:
+
+%1</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... e mais %1.</translation>
+    </message>
 </context>
 <context>
     <name>MpvPreviewGraph</name>

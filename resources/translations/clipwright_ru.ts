@@ -434,6 +434,18 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
         <source>Source files</source>
         <translation>Исходные файлы</translation>
     </message>
+    <message>
+        <source>The list of the last session could not be read. It was kept as:
+
+%1</source>
+        <translation>Не удалось прочитать список прошлого сеанса. Он сохранён как:
+
+%1</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... и ещё %1.</translation>
+    </message>
 </context>
 <context>
     <name>MpvPreviewGraph</name>

@@ -430,6 +430,18 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
         <source>Source files</source>
         <translation>源文件</translation>
     </message>
+    <message>
+        <source>The list of the last session could not be read. It was kept as:
+
+%1</source>
+        <translation>无法读取上次会话的列表。它已保存为：
+
+%1</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>……以及另外 %1 个。</translation>
+    </message>
 </context>
 <context>
     <name>MpvPreviewGraph</name>

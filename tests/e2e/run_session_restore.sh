@@ -2,7 +2,7 @@
 # A list that survives a kill: three clips are dropped on the program under Xvfb, the second
 # is unticked and the first trimmed with real clicks and keys, and the program is killed
 # with SIGKILL. The next start asks to restore the list; Y answers Yes, and the rows, ticks,
-# trims and selection are back (the restored program keeps the same list file). A normal
+# trims and selection are back (kept in the new program's own list file). A normal
 # close then removes the file, and the start after it asks nothing.
 #
 #   run_session_restore.sh <program folder> <drag source>
@@ -28,7 +28,14 @@ fail() {
 }
 xd_copy_program "$app_src" "$work/app"
 app="$work/app"
-list="$app/Config/SourceList.txt"
+# Each running program keeps its own list file, named after its process.
+list_of() { # pid
+  local file
+  for file in "$app/Config/SourceList-$1-"*.txt; do
+    [ -e "$file" ] && echo "$file" && return 0
+  done
+  echo "$app/Config/SourceList-$1-none.txt"
+}
 mkdir -p "$work/in"
 for i in 1 2 3; do
   ffmpeg -v error -y -f lavfi -i testsrc=size=160x120:rate=15 -f lavfi -i sine=frequency=440 \
@@ -38,6 +45,7 @@ done
 wait_list() {
   local i
   for i in $(seq 100); do
+    list=$(list_of "$program")
     grep -qF -- "$1" "$list" 2> /dev/null && return 0
     sleep 0.1
   done
@@ -64,24 +72,25 @@ cp "$list" "$work/before.txt"
 
 kill -KILL "$program"
 wait "$program" 2> /dev/null || true
+dead_list=$(list_of "$program")
 program=
-test -s "$list" || fail "the list file went with the killed program"
+test -s "$dead_list" || fail "the list file went with the killed program"
 
 "$app/clipwright" &
 program=$!
 main=$(xd_main_window 90) || fail "no main window after the kill"
 # The question box, titled with the program's name, once the splash has gone.
 question=$(xd_window '^Clipwright$' 60) || fail "the program did not offer the list back"
-left=$(stat -c %i "$list")
 xd_key "$question" y
 xd_wait_gone "$question" 20 || fail "the question stayed"
-# The restored list is written anew (a new file renamed over the old one).
+# The restored list is kept in the new program's own file; the dead program's is gone.
 for _ in $(seq 100); do
-  [ "$(stat -c %i "$list" 2> /dev/null)" != "$left" ] && cmp -s "$list" "$work/before.txt" && break
+  list=$(list_of "$program")
+  cmp -s "$list" "$work/before.txt" && break
   sleep 0.1
 done
-[ "$(stat -c %i "$list" 2> /dev/null)" != "$left" ] || fail "the restored list was not written"
 cmp -s "$list" "$work/before.txt" || fail "the list came back otherwise: $(diff "$work/before.txt" "$list")"
+test ! -e "$dead_list" || fail "the dead program's list stayed beside the restored one"
 xd_shot "$main" "$work/restored.png"
 
 xd_close_program "$main" "$program" 30 || fail "the program did not close cleanly"

@@ -16,9 +16,10 @@ private Q_SLOTS:
     void keepsChangesAndTheRowsABatchConverted()
     {
         QTemporaryDir dir;
-        const QString path = dir.filePath("SourceList.txt");
         SourceListModel list;
-        SessionKeeper keeper(list, path);
+        SessionKeeper keeper(list, dir.path());
+        const QString path = keeper.FilePath();
+        QVERIFY(path.startsWith(dir.path() + "/SourceList-"));
         keeper.Watch();
         QVERIFY(!QFile::exists(path)); // an empty list is no session
         for (const char *name : {"/v/a.mp4", "/v/b.mp4", "/v/c.mp4"})
@@ -61,7 +62,7 @@ private Q_SLOTS:
                      {files[2], true, false, "00:00:02", "00:00:07"}}; // trimmed
         last.selected = 3;
         SourceListModel list;
-        SessionKeeper keeper(list, dir.filePath("SourceList.txt"));
+        SessionKeeper keeper(list, dir.path());
         QStringList added;
         const QStringList gone = keeper.Restore(last, [&](const QStringList &paths) {
             added = paths;
@@ -80,19 +81,40 @@ private Q_SLOTS:
         QCOMPARE(list.selectedRows(), QList<int>{2});
     }
 
-    void aDamagedLeftoverIsSetAside()
+    void aDamagedLeftoverIsSetAsideAndEachOneKept()
     {
         QTemporaryDir dir;
+        // The one list file of an older version, damaged, and a .bad kept from before.
         const QString path = dir.filePath("SourceList.txt");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("Clipwright source list 1\nselected 0\nrow 1 0 00:00:00");
-        file.close();
+        for (const QString &name : {path, path + ".bad"}) {
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("Clipwright source list 1\nselected 0\nrow 1 0 00:00:00");
+        }
         SourceListModel list;
-        SessionKeeper keeper(list, path);
+        SessionKeeper keeper(list, dir.path());
         QVERIFY(keeper.Leftover().rows.isEmpty());
         QVERIFY(!QFile::exists(path));
+        QCOMPARE(keeper.SetAsideFile(), path + ".bad.1");
         QVERIFY(QFile::exists(path + ".bad"));
+        QVERIFY(QFile::exists(path + ".bad.1"));
+    }
+
+    void aListLeftByAnEarlierVersionIsTakenOverOnceSavedAgain()
+    {
+        QTemporaryDir dir;
+        const QString old = dir.filePath("SourceList.txt");
+        SessionListFile::Session last;
+        last.rows = {{dir.filePath("a.mp4"), true, false, "00:00:00", "00:00:10"}};
+        QVERIFY(SessionListFile::Write(old, last));
+        SourceListModel list;
+        SessionKeeper keeper(list, dir.path());
+        QCOMPARE(keeper.Leftover(), last);
+        QVERIFY(QFile::exists(old)); // until the answer, the old file stays
+        list.appendRow(SourceRow::ForNewSource(dir.filePath("a.mp4"), "1 MB", "00:00:10"));
+        keeper.Watch();
+        QVERIFY(!QFile::exists(old));
+        QCOMPARE(SessionListFile::Read(keeper.FilePath()).session.rows.size(), 1);
     }
 };
 

@@ -2,10 +2,16 @@
 // newer files that must never crash or hang the start.
 #include "sources/SessionListFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace SessionListFile;
 
@@ -77,9 +83,61 @@ TEST(SessionListFile, ThousandsOfRowsAndAFileSetAside)
     ASSERT_TRUE(Write(path, big));
     EXPECT_EQ(Read(path).session.rows.size(), 20000);
 
-    SetAside(path);
+    EXPECT_EQ(SetAside(path), path + ".bad");
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(QFile::exists(path + ".bad"));
+}
+
+// What another program or user may leave at the name: nothing blocks, nothing behind a
+// link is read as ours or replaced.
+TEST(SessionListFile, FifosDevicesAndLinksAreNotLists)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo.txt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_NE(Read(fifo).status, Status::Ok); // returns at once: no writer is ever opened
+    EXPECT_NE(Read("/dev/zero").status, Status::Ok);
+
+    const QString target = dir.filePath("elsewhere.txt");
+    ASSERT_TRUE(Write(target, sample()));
+    const QString link = dir.filePath("SourceList.txt");
+    ASSERT_TRUE(QFile::link(target, link));
+    EXPECT_NE(Read(link).status, Status::Ok);
+    Session other;
+    other.rows = {{"/v/other.mp4", true, false, "00:00:00", "00:00:01"}};
+    ASSERT_TRUE(Write(link, other));
+    EXPECT_EQ(Read(target).session, sample());
+    EXPECT_EQ(Read(link).session, other);
+}
+
+// A save on a full disk fails and keeps the list that was there. (A small file system of
+// its own needs the superuser.)
+TEST(SessionListFile, AFullDiskKeepsTheOldList)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a small file system needs the superuser";
+    QTemporaryDir dir;
+    const QByteArray mountPoint = QFile::encodeName(dir.path());
+    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    const QString path = dir.filePath("SourceList.txt");
+    ASSERT_TRUE(Write(path, sample()));
+    {
+        QFile filler(dir.filePath("filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    Session big;
+    for (int i = 0; i < 2000; ++i)
+        big.rows << Entry{QStringLiteral("/v/clip %1.mp4").arg(i), true, false, "00:00:00", "00:00:10"};
+    EXPECT_FALSE(Write(path, big));
+    const ReadResult read = Read(path);
+    EXPECT_EQ(read.status, Status::Ok);
+    EXPECT_EQ(read.session, sample());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2); // no temporary file left
+    ::umount2(mountPoint.constData(), MNT_DETACH);
 }
 
 } // namespace

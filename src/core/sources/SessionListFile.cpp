@@ -1,9 +1,15 @@
 #include "sources/SessionListFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QUrl>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace SessionListFile {
 
@@ -111,35 +117,64 @@ ReadResult Decode(const QByteArray &bytes)
 
 bool Write(const QString &path, const Session &session)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // A new file beside the old one, made exclusively, written whole and flushed to the
+    // disk, then renamed over the old name: a full disk or a crash leaves the old list
+    // whole, and a link at the name is replaced, never the file it points to.
+    const QByteArray content = Encode(session);
+    QByteArray temp = QFile::encodeName(path) + ".new-XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0)
         return false;
-    file.write(Encode(session));
-    return file.commit();
+    qsizetype done = 0;
+    while (done < content.size()) {
+        const ssize_t n = ::write(fd, content.constData() + done, size_t(content.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    const bool written = done == content.size() && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !written ||
+        ::rename(temp.constData(), QFile::encodeName(path).constData()) != 0) {
+        ::unlink(temp.constData());
+        return false;
+    }
+    return true;
 }
 
 ReadResult Read(const QString &path)
 {
-    QFile file(path);
-    if (!file.exists())
-        return ReadResult();
-    if (!file.open(QIODevice::ReadOnly)) {
-        ReadResult result;
-        result.status = Status::Damaged;
+    ReadResult result;
+    // Never blocks on a FIFO or a device planted at the name, never follows a link.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        result.status = errno == ENOENT ? Status::Missing : Status::Damaged;
         return result;
     }
-    if (file.size() > kMaxBytes) {
-        ReadResult result;
+    struct stat info
+    {
+    };
+    QFile file;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxBytes ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         result.status = Status::Foreign;
         return result;
     }
-    return Decode(file.readAll());
+    return Decode(file.read(kMaxBytes + 1));
 }
 
-void SetAside(const QString &path)
+QString SetAside(const QString &path)
 {
-    QFile::remove(path + QStringLiteral(".bad"));
-    QFile::rename(path, path + QStringLiteral(".bad"));
+    // Each file set aside is kept: a later one never takes an earlier one's name.
+    QString kept = path + QStringLiteral(".bad");
+    for (int i = 1; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++i)
+        kept = path + QStringLiteral(".bad.%1").arg(i);
+    return ::rename(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) == 0
+               ? kept
+               : QString();
 }
 
 } // namespace SessionListFile

@@ -48,12 +48,15 @@ struct ReadResult
 QByteArray Encode(const Session &session);
 ReadResult Decode(const QByteArray &bytes);
 
-// Writes the file whole or not at all (a new file renamed over the old one). False when it
-// could not be written.
+// Writes the file whole or not at all (a new file renamed over the old one): when it fails,
+// the old file stays as it was. False when it could not be written.
 bool Write(const QString &path, const Session &session);
-// Reads the file; one that is too large to be ours counts as foreign.
+// Reads the file; one that is too large to be ours, or is not a regular file (a link, a
+// FIFO, a device), counts as foreign.
 ReadResult Read(const QString &path);
-// Keeps a file that could not be read aside as "<path>.bad" for the user.
-void SetAside(const QString &path);
+// Keeps a file that could not be read aside as "<path>.bad" for the user ("<path>.bad.1" and
+// so on when earlier ones are kept there). Gives the name it is kept under, empty when it
+// could not be moved.
+QString SetAside(const QString &path);
 
 } // namespace SessionListFile

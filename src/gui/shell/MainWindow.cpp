@@ -438,6 +438,16 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::SaveSettingsAtClose()
 {
+    // An end by signal (a logout, `kill`) has no one to answer a box and must not wait for
+    // one: a settings file that cannot be written goes to the log.
+    if (m_endingBySignal) {
+        try {
+            m_parts.settings.Save();
+        } catch (const std::exception &error) {
+            m_parts.log.WriteQuietly(QString::fromUtf8(error.what()));
+        }
+        return;
+    }
     // A settings file that cannot be written is reported; the program still ends, since a
     // window that cannot be closed would lose more than the settings.
     RunGuarded([this] { m_parts.settings.Save(); });

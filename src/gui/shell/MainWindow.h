@@ -204,6 +204,7 @@ private:
     bool m_shownOnce = false;
     bool m_ready = false;
     bool m_closing = false;
+    bool m_endingBySignal = false;
     bool m_savesOnChange = false;
     bool m_settingsSaveFailed = false;
     class ProgressDialog *m_converting = nullptr;

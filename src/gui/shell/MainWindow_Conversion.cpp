@@ -44,6 +44,7 @@ void MainWindow::EndSession()
     if (m_converting && m_converting->JobRunning())
         m_converting->StopBatch();
     m_closing = true;
+    m_endingBySignal = true;
     onClosing();
 }
 

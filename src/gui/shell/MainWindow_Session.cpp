@@ -21,13 +21,22 @@ void MainWindow::BindSession()
     // folder beside the log.
     const AppPaths &paths = AppPaths::Current();
     const QString folder = paths.IsPortable() ? paths.ConfigDir() : paths.PreparedLogDir();
-    Session = new SessionKeeper(parts.sources, folder + QStringLiteral("SourceList.txt"),
-                                this);
+    Session = new SessionKeeper(parts.sources, folder, this);
     BatchEnvironment &env = parts.batch.Environment;
     env.BatchStarting = [this] { Session->BatchStarting(); };
     env.JobEnded = [this](int row, bool converted) { Session->JobEnded(row, converted); };
 
     const SessionListFile::Session last = Session->Leftover();
+    const QString setAside = Session->SetAsideFile();
+    if (!setAside.isEmpty() && dialogs) {
+        QTimer::singleShot(0, this, [dialogs, setAside] {
+            dialogs->MessageBox(QApplication::applicationName(),
+                                tr("The list of the last session could not be read. It was "
+                                   "kept as:\n\n%1")
+                                    .arg(setAside),
+                                IUserDialogs::Icon::Warning, IUserDialogs::Buttons::Ok);
+        });
+    }
     if (last.rows.isEmpty() || !dialogs) {
         Session->Watch();
         return;
@@ -44,12 +53,18 @@ void MainWindow::BindSession()
             });
             if (SourceCommander && SourceCommander->hooks().LoadSelectedRow)
                 SourceCommander->hooks().LoadSelectedRow();
-            if (!gone.isEmpty())
-                dialogs->MessageBox(caption,
-                                    tr("These files of the last session no longer "
-                                                   "exist and were left out:\n\n") +
-                                        gone.join(QLatin1Char('\n')),
-                                    IUserDialogs::Icon::Warning, IUserDialogs::Buttons::Ok);
+            if (!gone.isEmpty()) {
+                // A few names and a count: a whole unplugged drive must not make a box
+                // taller than the screen.
+                constexpr int kNamed = 10;
+                QString text = tr("These files of the last session no longer exist and were "
+                                  "left out:\n\n") +
+                               gone.mid(0, kNamed).join(QLatin1Char('\n'));
+                if (gone.size() > kNamed)
+                    text += QLatin1Char('\n') + tr("... and %1 more.").arg(gone.size() - kNamed);
+                dialogs->MessageBox(caption, text, IUserDialogs::Icon::Warning,
+                                    IUserDialogs::Buttons::Ok);
+            }
         }
         Session->Watch();
     });

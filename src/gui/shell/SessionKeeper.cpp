@@ -1,19 +1,47 @@
 #include "shell/SessionKeeper.h"
 
+#include "platform/ProcessTable.h"
 #include "preview/TrimMath.h"
 #include "sources/SourceListModel.h"
 
-#include <QFileInfo>
-
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 // Changes that come together (a drop of many files, a trim dragged) are written once.
 constexpr int kSaveDelayMs = 200;
+// The one file that versions before per-program lists kept.
+const QString kSharedName = QStringLiteral("SourceList.txt");
+
+QString ownName()
+{
+    const qint64 pid = ProcessTable::CurrentProcessId();
+    return QStringLiteral("SourceList-%1-%2.txt").arg(pid).arg(ProcessTable::StartTime(pid));
+}
+
+// Whether the list file of that name belongs to a program that no longer runs.
+bool ownerIsGone(const QString &name)
+{
+    if (name == kSharedName)
+        return true;
+    static const QRegularExpression pattern(QStringLiteral("^SourceList-(\\d+)-(\\d+)\\.txt$"));
+    const QRegularExpressionMatch match = pattern.match(name);
+    if (!match.hasMatch())
+        return false;
+    const qint64 pid = match.captured(1).toLongLong();
+    const qint64 now = ProcessTable::StartTime(pid);
+    return pid != ProcessTable::CurrentProcessId() &&
+           (now == 0 || now != match.captured(2).toLongLong());
+}
 } // namespace
 
-SessionKeeper::SessionKeeper(SourceListModel &list, const QString &filePath, QObject *parent)
-    : QObject(parent), m_list(list), m_path(filePath)
+SessionKeeper::SessionKeeper(SourceListModel &list, const QString &folder, QObject *parent)
+    : QObject(parent), m_list(list),
+      m_folder(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/')),
+      m_path(m_folder + ownName())
 {
     m_saveTimer.setSingleShot(true);
     m_saveTimer.setInterval(kSaveDelayMs);
@@ -22,16 +50,32 @@ SessionKeeper::SessionKeeper(SourceListModel &list, const QString &filePath, QOb
 
 SessionListFile::Session SessionKeeper::Leftover()
 {
-    const SessionListFile::ReadResult read = SessionListFile::Read(m_path);
-    switch (read.status) {
-    case SessionListFile::Status::Ok:
-        return read.session;
-    case SessionListFile::Status::Missing:
-        return {};
-    default:
-        SessionListFile::SetAside(m_path);
-        return {};
+    m_leftover.clear();
+    // The newest list first: that is the session the user last worked in.
+    const QFileInfoList files =
+        QDir(m_folder).entryInfoList({QStringLiteral("SourceList*.txt")},
+                                     QDir::Files | QDir::System | QDir::Hidden, QDir::Time);
+    for (const QFileInfo &file : files) {
+        if (!ownerIsGone(file.fileName()))
+            continue;
+        const QString path = file.filePath();
+        const SessionListFile::ReadResult read = SessionListFile::Read(path);
+        switch (read.status) {
+        case SessionListFile::Status::Ok:
+            if (read.session.rows.isEmpty()) {
+                QFile::remove(path);
+                continue;
+            }
+            m_leftover = path;
+            return read.session;
+        case SessionListFile::Status::Missing:
+            continue;
+        default:
+            m_setAside = SessionListFile::SetAside(path);
+            continue;
+        }
     }
+    return {};
 }
 
 void SessionKeeper::Watch()
@@ -56,7 +100,13 @@ void SessionKeeper::Watch()
                 });
         connect(&m_list, &SourceListModel::selectionChanged, this, &SessionKeeper::changed);
     }
-    save();
+    // The list a dead program left is this program's now: kept in its own file, or gone
+    // when the user did not take it back. Until this program's own is safely written, the
+    // old one stays.
+    if (save() && !m_leftover.isEmpty()) {
+        QFile::remove(m_leftover);
+        m_leftover.clear();
+    }
 }
 
 void SessionKeeper::JobEnded(int row, bool converted)
@@ -137,14 +187,15 @@ void SessionKeeper::changed()
         m_saveTimer.start();
 }
 
-void SessionKeeper::save()
+bool SessionKeeper::save()
 {
     if (!m_watching)
-        return;
+        return false;
     m_saveTimer.stop();
     // An empty list is no session to come back to.
-    if (m_list.count() == 0)
+    if (m_list.count() == 0) {
         QFile::remove(m_path);
-    else
-        SessionListFile::Write(m_path, Snapshot());
+        return true;
+    }
+    return SessionListFile::Write(m_path, Snapshot());
 }

@@ -12,18 +12,26 @@ class SourceListModel;
 
 // Keeps the session's source list (files, ticks, trims, the selected row, and the rows an
 // unfinished batch converted) in a file of the state folder whenever it changes, so that a
-// crash, a kill or a power cut does not lose it. A normal close removes the file; finding it
-// at the next start means the program did not close normally.
+// crash, a kill or a power cut does not lose it. Each running program keeps its own file,
+// "SourceList-<process id>-<start time>.txt", so two windows never share one. A normal
+// close removes the file; a file whose program no longer runs means that program did not
+// close normally.
 class SessionKeeper : public QObject
 {
     Q_OBJECT
 
 public:
-    SessionKeeper(SourceListModel &list, const QString &filePath, QObject *parent = nullptr);
+    SessionKeeper(SourceListModel &list, const QString &folder, QObject *parent = nullptr);
 
-    // What the last session left: its list when it did not close normally. A file that
-    // cannot be read is set aside as "<file>.bad" and counts as none.
+    // What a program that did not close normally left: the newest list of one that no longer
+    // runs (the list of an older version, "SourceList.txt", counts as such). A file that
+    // cannot be read is set aside as "<file>.bad" (see SetAsideFile) and counts as none. The
+    // list found is taken over by this program at the next Watch.
     SessionListFile::Session Leftover();
+    // Where the last unreadable list was set aside by Leftover, empty when none was.
+    QString SetAsideFile() const { return m_setAside; }
+    // This program's own list file.
+    QString FilePath() const { return m_path; }
 
     // From now on every change of the list is written (shortly after it, changes coming
     // together written once); writes the list as it stands now.
@@ -45,10 +53,13 @@ public:
 
 private:
     void changed();
-    void save();
+    bool save();
 
     SourceListModel &m_list;
+    QString m_folder;
     QString m_path;
+    QString m_leftover;
+    QString m_setAside;
     QSet<int> m_converted;
     QTimer m_saveTimer;
     bool m_watching = false;
