@@ -1,6 +1,8 @@
 #include "OutputFile.h"
 
 #include "EncoderError.h"
+#include "EncoderRuns.h"
+#include "PassLog.h"
 
 #include <atomic>
 #include <cerrno>
@@ -28,6 +30,7 @@ void onSignal(int)
 {
     if (g_pending.load())
         ::unlinkat(g_folderFd, g_partName, 0);
+    PassLog::removeAfterSignal();
     static const char kMessage[] = "\nError: interrupted\n";
     ssize_t ignored = ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
     (void)ignored;
@@ -37,19 +40,6 @@ void onSignal(int)
 bool endsWith(const std::string &text, const std::string &end)
 {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-// Whether the encoder that wrote a partial file still runs. A process id that now belongs
-// to some other program counts as ended.
-bool encoderRuns(long pid)
-{
-    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM)
-        return false;
-    std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
-    std::string name;
-    if (!std::getline(comm, name))
-        return true; // cannot tell: leave it alone
-    return name == "tcore" || name == "mcore";
 }
 
 // Removes partial files of this output name whose encoder has ended (killed outright, or

@@ -6,8 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <regex>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace enctest;
 
@@ -80,6 +86,48 @@ TEST_P(EncoderTwoPass, LandsOnTheBitrateAndLeavesNoLog)
         last = t;
     }
     EXPECT_NEAR(last, 8.0, 0.05);
+}
+
+// An encoder ended by a signal it can catch in the middle of its first pass takes its pass
+// log with it; one killed outright leaves its folder, and the next two-pass run removes it.
+TEST_F(EncoderTwoPass, NoPassLogOutlivesTheEncoder)
+{
+    TempDir out;
+    TempDir logs;
+    ASSERT_EQ(::setenv("TMPDIR", logs.path().c_str(), 1), 0);
+    const std::string args = "-vcodec h264 -vprofile high -level 3.1 -acodec aac -b 600 -s "
+                             "640x360 -maxrate 900 -bufsize 1200 -ab 64 -pass 2";
+    // Starts a conversion and waits until its pass log holds something.
+    auto startAndWaitForLog = [&]() -> int {
+        std::vector<std::string> argv = {tcorePath(), "-y", "-i", s_dir->file("source.mp4")};
+        for (const std::string &w : words(args))
+            argv.push_back(w);
+        argv.push_back(out.file("clip.mp4"));
+        const int sink = ::open("/dev/null", O_WRONLY);
+        const int pid = spawn(argv, sink);
+        ::close(sink);
+        for (int i = 0; i < 600 && logs.entries().empty(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return pid;
+    };
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        const int pid = startAndWaitForLog();
+        ASSERT_GT(pid, 0);
+        EXPECT_FALSE(logs.entries().empty());
+        ::kill(pid, sig);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(logs.entries().empty()) << logs.entries().front();
+    }
+    const int killed = startAndWaitForLog();
+    ::kill(killed, SIGKILL);
+    ::waitpid(killed, nullptr, 0);
+    ASSERT_EQ(logs.entries().size(), 1u);
+    RunResult r = convert(s_dir->file("source.mp4"), args, out.file("clip.mp4"));
+    ::unsetenv("TMPDIR");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(logs.entries().empty()) << logs.entries().front();
 }
 
 INSTANTIATE_TEST_SUITE_P(Codecs, EncoderTwoPass, ::testing::ValuesIn(kCases),
