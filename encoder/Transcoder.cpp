@@ -351,6 +351,11 @@ double Transcoder::run(const std::string &writePath, ProgressReporter &progress)
                            d.source.path + "\"" +
                            (d.startSeconds() > 0 ? " from the start time on" : ""));
     }
+    // A video output whose pictures all failed to decode would be a sound file under a video
+    // name: the job failed, whatever sound it holds.
+    if (d.videoIn.active() && d.producedFrames() == 0)
+        throw EncoderError("the pictures of \"" + d.source.path +
+                           "\" cannot be decoded: not one picture came out of its video stream");
     d.muxer->finish();
     ProgressReporter::Status last = d.status();
     progress.finish(last);

@@ -193,6 +193,48 @@ TEST_F(EncoderFailures, ScriptsOthersControlAreRefused)
     }
 }
 
+// A phone clip whose picture parameter set is damaged: its video stream is there, but not
+// one picture decodes. A video type must fail with the reason, not write the sound alone.
+TEST_F(EncoderFailures, AVideoTypeWhosePicturesNeverDecodeFails)
+{
+    TempDir work;
+    TempDir out;
+    const std::string source = work.file("phone.mp4");
+    ffmpeg({"-f", "lavfi", "-i", "testsrc=size=176x144:rate=25:duration=1", "-f", "lavfi", "-i",
+            "sine=duration=1", "-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac", "-shortest",
+            source});
+    std::string bytes = readFile(source);
+    // The avcC box: version, profile, compatibility, level, length size, then the sequence
+    // parameter sets and the picture parameter sets, each with a 16-bit length.
+    size_t at = bytes.find("avcC");
+    ASSERT_NE(at, std::string::npos);
+    size_t p = at + 4 + 5;
+    const int sequenceSets = static_cast<unsigned char>(bytes[p++]) & 0x1f;
+    for (int i = 0; i < sequenceSets; ++i)
+        p += 2 + ((static_cast<unsigned char>(bytes[p]) << 8) | static_cast<unsigned char>(bytes[p + 1]));
+    ASSERT_GE(static_cast<unsigned char>(bytes[p++]), 1);
+    const size_t length = (static_cast<unsigned char>(bytes[p]) << 8) | static_cast<unsigned char>(bytes[p + 1]);
+    for (size_t k = 1; k < length; ++k) // the unit's header stays
+        bytes[p + 2 + k] = '\xff';
+    writeFile(source, bytes);
+
+    for (const char *codec : {"-vcodec h264 -vprofile high -level 3.1", "-vcodec hevc -vtag hvc1"}) {
+        SCOPED_TRACE(codec);
+        std::vector<std::string> argv = {tcorePath(), "-y", "-i", source};
+        for (const std::string &w : words(std::string(codec) +
+                                          " -acodec aac -b 600 -s 320x240 -fpsmax 30 -maxrate 900 "
+                                          "-bufsize 1200 -ab 64"))
+            argv.push_back(w);
+        argv.push_back(out.file("clip.mp4"));
+        RunResult r = run(argv, 60);
+        EXPECT_EQ(r.exitCode, 1) << r.output;
+        const std::vector<std::string> errors = errorLines(r.output);
+        ASSERT_EQ(errors.size(), 1u) << r.output;
+        EXPECT_NE(errors[0].find("cannot be decoded"), std::string::npos) << errors[0];
+        EXPECT_TRUE(out.entries().empty());
+    }
+}
+
 // An output that exists is replaced only by a finished conversion.
 TEST_F(EncoderFailures, FailedConversionKeepsTheOldOutput)
 {
