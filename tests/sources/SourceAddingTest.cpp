@@ -1,5 +1,6 @@
 // Adding sources: the checks of the adding, the media probe on generated clips, the Open
 // command with its busy window, drops, and the codec error dialog.
+#include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
 
@@ -501,6 +502,13 @@ private Q_SLOTS:
                                  "nothing/readme.txt", "letter.txt"})
             make(QLatin1String(name));
         QVERIFY(QDir(tree.path()).mkpath("clips/empty"));
+        // A file inside the folder whose name is not UTF-8 cannot be reached by its name.
+        const QByteArray rawName = QFile::encodeName(tree.filePath("clips/sub")) + "/bad\xffin.avi";
+        QFile raw;
+        QVERIFY(raw.open(::open(rawName.constData(), O_WRONLY | O_CREAT, 0600), QIODevice::WriteOnly,
+                         QFileDevice::AutoCloseHandle));
+        raw.close();
+        const QString inFolder = QFile::decodeName(rawName);
         // A name whose bytes were not UTF-8 arrives with replacement characters.
         QMimeData mime;
         mime.setUrls({QUrl::fromEncoded("file://" + QUrl::toPercentEncoding(tree.path(), "/") +
@@ -526,7 +534,8 @@ private Q_SLOTS:
         QVERIFY(codecErrors.isEmpty());
         QCOMPARE(warnings.size(), 1);
         QCOMPARE(warnings.first(),
-                 "These could not be added:\n\n" + tree.filePath("letter.txt") +
+                 "These could not be added:\n\n" + inFolder + " (the name is not valid UTF-8)\n" +
+                     tree.filePath("letter.txt") +
                      " (not a supported file type)\n" + tree.filePath("nothing") +
                      " (a folder without supported files)\n" + tree.filePath("gone.avi") +
                      " (no such file)\n" + dropped.first() + " (the name is not valid UTF-8)");
@@ -534,6 +543,7 @@ private Q_SLOTS:
         // Everything added, nothing to name: no warning.
         commands.AddSourceFiles({tree.filePath("clips/b.avi")});
         QCOMPARE(warnings.size(), 1);
+        ::unlink(rawName.constData()); // the folder's removal cannot see it either
     }
 
     void openDialogFilters()

@@ -1,10 +1,14 @@
 #include "sources/SourceAdder.h"
 
+#include <dirent.h>
+#include <functional>
 #include <limits>
 #include <memory>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QSet>
 
 #include "platform/IMediaProbe.h"
@@ -60,9 +64,34 @@ QStringList RemoveDuplicatePaths(const QStringList &paths)
 
 namespace {
 
+// The entries of folder whose names are not UTF-8, as text with the bad bytes replaced:
+// the folder's listing leaves them out, since no text can name them. Hidden ones aside, as
+// the listing leaves those out too.
+QStringList unreadableNames(const QString &folder)
+{
+    QStringList names;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name.startsWith('.'))
+            continue;
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = utf8(name);
+        if (utf8.hasError())
+            names << QDir(folder).filePath(text);
+    }
+    ::closedir(dir);
+    names.sort();
+    return names;
+}
+
 // The accepted files of folder and its sub-folders: each folder's files in name order, then
 // its sub-folders in name order. A folder reached twice (through a link) is read once.
-void collectFolder(const QString &folder, QStringList *files, QSet<QString> *seen)
+// Entries whose names cannot be read as UTF-8 are handed to invalidName.
+void collectFolder(const QString &folder, QStringList *files, QSet<QString> *seen,
+                   const std::function<void(const QString &)> &invalidName)
 {
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     if (canonical.isEmpty() || seen->contains(canonical))
@@ -70,12 +99,14 @@ void collectFolder(const QString &folder, QStringList *files, QSet<QString> *see
     seen->insert(canonical);
     const QDir dir(folder);
     const QDir::SortFlags order = QDir::Name | QDir::IgnoreCase | QDir::LocaleAware;
+    for (const QString &name : unreadableNames(folder))
+        invalidName(name);
     for (const QFileInfo &file : dir.entryInfoList(QDir::Files, order)) {
         if (IsAcceptedSourceFile(file.filePath()))
             *files << file.filePath();
     }
     for (const QFileInfo &sub : dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, order))
-        collectFolder(sub.filePath(), files, seen);
+        collectFolder(sub.filePath(), files, seen, invalidName);
 }
 
 } // namespace
@@ -107,8 +138,12 @@ QStringList CollectSourceFiles(const QStringList &paths, QList<NotAdded> *notAdd
         if (info.isDir()) {
             QSet<QString> seen;
             const qsizetype before = files.size();
-            collectFolder(path, &files, &seen);
-            if (files.size() == before)
+            bool named = false;
+            collectFolder(path, &files, &seen, [&](const QString &entry) {
+                refuse(entry, NotAddedReason::InvalidName);
+                named = true;
+            });
+            if (files.size() == before && !named)
                 refuse(path, NotAddedReason::NothingInFolder);
         } else if (!info.exists()) {
             // A name that arrived with bytes that are not UTF-8 has them replaced, so it
