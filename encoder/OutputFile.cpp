@@ -4,6 +4,7 @@
 #include "EncoderRuns.h"
 #include "PassLog.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -25,12 +26,22 @@ constexpr char kPartSuffix[] = ".part";
 int g_folderFd = -1;
 char g_partName[512];
 std::atomic<bool> g_pending{false};
+// Once the output is complete under its name, an end by signal is no failure: the encoder
+// says what it would have said (the note, if any) and ends with success.
+char g_endText[3 * 4096 + 128];
+size_t g_endLength = 0;
+std::atomic<bool> g_committed{false};
 
 void onSignal(int)
 {
+    PassLog::removeAfterSignal();
+    if (g_committed.load()) {
+        ssize_t ignored = ::write(STDERR_FILENO, g_endText, g_endLength);
+        (void)ignored;
+        ::_exit(0);
+    }
     if (g_pending.load())
         ::unlinkat(g_folderFd, g_partName, 0);
-    PassLog::removeAfterSignal();
     static const char kMessage[] = "\nError: interrupted\n";
     ssize_t ignored = ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
     (void)ignored;
@@ -249,6 +260,10 @@ void OutputFile::commit()
         fail(errno);
     g_pending.store(false);
     m_committed = true;
+    const std::string end = m_note.empty() ? "\n" : "\n" + m_note + "\n";
+    g_endLength = std::min(end.size(), sizeof g_endText);
+    std::memcpy(g_endText, end.data(), g_endLength);
+    g_committed.store(true);
 }
 
 void OutputFile::commitOverClaim(const std::function<void(int)> &fail)

@@ -304,7 +304,10 @@ bool CliConversion::convert(const QString &source, int row, const std::atomic<in
     if (result.started && result.exitCode != 0)
         PartialOutput::RemoveFor(job.OutputDir, result.pid);
     m_parts.jobs.ClaimedOutput.Release();
-    return reportEnd(source, output, result, stopped, seconds);
+    // A job that completed before the stop reached it is done, not stopped: its output is on
+    // the disk and counted.
+    const bool complete = result.started && result.exitCode == 0;
+    return reportEnd(source, output, result, stopped && !complete, seconds);
 }
 
 bool CliConversion::reportEnd(const QString &source, QString output,
@@ -326,10 +329,10 @@ bool CliConversion::reportEnd(const QString &source, QString output,
         return true;
     }
     // Another program wrote under the claimed name meanwhile: the output took the next one.
-    const QString note = EncoderNote::FromOutput(result.lastOutput);
+    const QString note = EncoderNote::FromOutput(result.lastOutput, output);
     if (!note.isEmpty())
         m_parts.log.WriteQuietly(note);
-    const QString moved = EncoderNote::MovedOutput(note);
+    const QString moved = EncoderNote::MovedOutput(result.lastOutput, output);
     if (!moved.isEmpty())
         output = moved;
     const QFileInfo written(output);

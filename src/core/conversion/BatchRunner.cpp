@@ -246,6 +246,7 @@ void BatchRunner::runJob(const QString &source)
     // anyone, whatever ended the job.
     if (result.started && result.exitCode != 0)
         PartialOutput::RemoveFor(m_jobs.Job.OutputDir, result.pid);
+    const QString claimed = m_jobs.ClaimedOutput.IsHeld() ? m_jobs.ClaimedOutput.Path() : QString();
     // A job that wrote no output gives its name back.
     m_jobs.ClaimedOutput.Release();
     // A job ended by a stop is the user's choice, not a failure.
@@ -257,7 +258,7 @@ void BatchRunner::runJob(const QString &source)
                                             : source + QStringLiteral(" (") + reason +
                                                   QLatin1Char(')'));
         m_log.WriteQuietly(failure);
-    } else if (const QString note = EncoderNote::FromOutput(result.lastOutput);
+    } else if (const QString note = EncoderNote::FromOutput(result.lastOutput, claimed);
                !note.isEmpty()) {
         // The output took another name: somebody else's file held the claimed one.
         m_log.WriteQuietly(note);
@@ -373,6 +374,7 @@ void BatchRunner::endInSlot(int slot)
 {
     BatchEnvironment &env = Environment;
     std::unique_ptr<RunningJob> job = std::move(m_running[size_t(slot)]);
+    const QString claimed = job->Claim.IsHeld() ? job->Claim.Path() : QString();
     const EncoderResult result = job->End();
     if (env.View) {
         // The job's last deliveries still queued for the dialog belong to this job.
@@ -388,7 +390,8 @@ void BatchRunner::endInSlot(int slot)
                                                : job->Source + QStringLiteral(" (") + reason +
                                                      QLatin1Char(')'));
         m_log.WriteQuietly(failure);
-    } else if (const QString note = EncoderNote::FromOutput(result.lastOutput); !note.isEmpty()) {
+    } else if (const QString note = EncoderNote::FromOutput(result.lastOutput, claimed);
+               !note.isEmpty()) {
         m_log.WriteQuietly(note);
     }
     if (env.JobEnded && !stoppedDuringJob)

@@ -1,26 +1,65 @@
 #include "conversion/EncoderNote.h"
 
-#include "conversion/JobFailure.h"
+#include <QFileInfo>
 
 namespace EncoderNote {
 
 namespace {
-const QString kMoved = QStringLiteral("; the output is \"");
+
+QString opening(const QString &claimed)
+{
+    return QStringLiteral("Note: \"") + claimed +
+           QStringLiteral("\" was written by another program meanwhile; the output is \"");
 }
 
-QString FromOutput(const QString &lastOutput)
+// Where the note about claimed begins in the output, or -1.
+qsizetype noteStart(const QString &lastOutput, const QString &claimed)
 {
-    const QString line = JobFailure::LastLine(lastOutput);
-    return line.startsWith(QLatin1String("Note: ")) ? line : QString();
+    if (claimed.isEmpty())
+        return -1;
+    const qsizetype at = lastOutput.lastIndexOf(opening(claimed));
+    // The note is a line of its own.
+    if (at < 0 || (at > 0 && lastOutput.at(at - 1) != QLatin1Char('\n') &&
+                   lastOutput.at(at - 1) != QLatin1Char('\r')))
+        return -1;
+    return at;
 }
 
-QString MovedOutput(const QString &note)
+// The output with the encoder's own line end taken off.
+QString withoutLineEnd(const QString &text)
 {
-    const qsizetype at = note.lastIndexOf(kMoved);
-    if (at < 0 || !note.endsWith(QLatin1Char('"')))
+    QString out = text;
+    if (out.endsWith(QLatin1Char('\n')))
+        out.chop(1);
+    if (out.endsWith(QLatin1Char('\r')))
+        out.chop(1);
+    return out;
+}
+
+} // namespace
+
+QString FromOutput(const QString &lastOutput, const QString &claimed)
+{
+    const qsizetype at = noteStart(lastOutput, claimed);
+    if (at < 0)
         return QString();
-    const qsizetype start = at + kMoved.size();
-    return note.mid(start, note.size() - start - 1);
+    const QString note = withoutLineEnd(lastOutput.mid(at));
+    return note.endsWith(QLatin1Char('"')) ? note : QString();
+}
+
+QString MovedOutput(const QString &lastOutput, const QString &claimed)
+{
+    const QString note = FromOutput(lastOutput, claimed);
+    if (note.isEmpty())
+        return QString();
+    const qsizetype start = opening(claimed).size();
+    const QString moved = note.mid(start, note.size() - start - 1);
+    // The encoder only ever moves the output within the claimed name's folder.
+    const QString folder = claimed.left(claimed.lastIndexOf(QLatin1Char('/')) + 1);
+    if (folder.isEmpty() || !moved.startsWith(folder) ||
+        moved.indexOf(QLatin1Char('/'), folder.size()) >= 0)
+        return QString();
+    return moved;
 }
 
 } // namespace EncoderNote

@@ -15,6 +15,9 @@
 namespace {
 
 constexpr int kBlockSize = 1023;
+// The end of the output kept for the job's report: long enough for a note that names two
+// paths of the longest length a folder allows.
+constexpr int kTailSize = 3 * 4096;
 
 using Clock = std::chrono::steady_clock;
 
@@ -100,8 +103,8 @@ bool RunAndCapture(const QString &program, const QString &cmdLine, const Encoder
                 if (waiting == 0)
                     break;
             }
-            if (tail.size() > kBlockSize)
-                tail.remove(0, tail.size() - kBlockSize);
+            if (tail.size() > kTailSize)
+                tail.remove(0, tail.size() - kTailSize);
             if (got > 0) {
                 const QString chunk =
                     QString::fromLocal8Bit(buffer, static_cast<qsizetype>(std::strlen(buffer)));

@@ -27,7 +27,7 @@ struct EncoderResult
     qint64 pid = 0;       // its process id
     int exitCode = -1;    // its exit code; 128 + signal when a signal ended it
     QString errorText;    // why it could not be started
-    QString lastOutput;   // the last bytes it wrote (up to 1023), delivered or not
+    QString lastOutput;   // the last bytes it wrote (up to 12 KiB), delivered or not
 };
 
 // Starts program hidden with the arguments that follow it in cmdLine (which begins with
