@@ -86,6 +86,9 @@ std::optional<CliOptions> CliOptions::Parse(const QStringList &arguments, QStrin
             const std::optional<QString> v = value();
             if (!v)
                 return fail(QCoreApplication::translate("CliOptions", "option %1 needs a value").arg(name));
+            // An empty type or level is no choice: it must not quietly mean the default.
+            if (v->trimmed().isEmpty() && name != QLatin1String("-o") && name != QLatin1String("--output"))
+                return fail(QCoreApplication::translate("CliOptions", "option %1 needs a value").arg(name));
             if (name == QLatin1String("-t") || name == QLatin1String("--type")) {
                 options.type = *v;
             } else if (name == QLatin1String("-q") || name == QLatin1String("--quality")) {

@@ -34,6 +34,34 @@ QByteArray jsonLine(std::initializer_list<std::pair<const char *, QJsonValue>> m
     return line + '}';
 }
 
+// A file name as a line of text shows it: unchanged, unless it holds control characters (a
+// line break, a tab, an escape), which would break the line or the terminal; then it is
+// quoted as the shell reads it back and as ls shows it: $'two\nlines.mp4'.
+QString shownName(const QString &name)
+{
+    bool control = false;
+    for (const QChar c : name)
+        control = control || c.unicode() < 0x20 || c.unicode() == 0x7f;
+    if (!control)
+        return name;
+    QString quoted = QStringLiteral("$'");
+    for (const QChar c : name) {
+        switch (c.unicode()) {
+        case '\n': quoted += QStringLiteral("\\n"); break;
+        case '\t': quoted += QStringLiteral("\\t"); break;
+        case '\r': quoted += QStringLiteral("\\r"); break;
+        case '\\': quoted += QStringLiteral("\\\\"); break;
+        case '\'': quoted += QStringLiteral("\\'"); break;
+        default:
+            if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+                quoted += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+            else
+                quoted += c;
+        }
+    }
+    return quoted + QLatin1Char('\'');
+}
+
 } // namespace
 
 CliReport::CliReport(bool json, bool liveProgress, std::FILE *out, std::FILE *err)
@@ -59,7 +87,7 @@ void CliReport::clearProgressLine()
 
 void CliReport::Refused(const QString &file, const QString &reason)
 {
-    std::fprintf(m_err, "clipwright-cli: %s: %s\n", file.toLocal8Bit().constData(),
+    std::fprintf(m_err, "clipwright-cli: %s: %s\n", shownName(file).toLocal8Bit().constData(),
                  reason.toLocal8Bit().constData());
     std::fflush(m_err);
     if (m_json) {
@@ -88,7 +116,7 @@ void CliReport::Progress(const QString &file, int percent, std::optional<double>
     } else if (m_live) {
         m_lastProgressMs = now;
         m_lastPercent = percent;
-        std::fprintf(m_out, "\r\033[K%3d%%  %s", percent, file.toLocal8Bit().constData());
+        std::fprintf(m_out, "\r\033[K%3d%%  %s", percent, shownName(file).toLocal8Bit().constData());
         std::fflush(m_out);
         m_progressShown = true;
     }
@@ -103,7 +131,7 @@ void CliReport::Done(const QString &file, const QString &output, qint64 bytes, d
         line(jsonLine({{"event", "done"}, {"file", file}, {"output", output}, {"bytes", bytes}}));
     } else {
         line(QStringLiteral("ok  %1 -> %2 (%3, %4 s)")
-                 .arg(file, output, FileSizeText::Of(bytes),
+                 .arg(shownName(file), shownName(output), FileSizeText::Of(bytes),
                       QString::number(seconds, 'f', 1))
                  .toLocal8Bit());
     }
@@ -117,7 +145,7 @@ void CliReport::Failed(const QString &file, const QString &reason)
     if (m_json) {
         line(jsonLine({{"event", "failed"}, {"file", file}, {"reason", reason}}));
     } else {
-        line(QStringLiteral("failed  %1: %2").arg(file, reason).toLocal8Bit());
+        line(QStringLiteral("failed  %1: %2").arg(shownName(file), reason).toLocal8Bit());
     }
 }
 

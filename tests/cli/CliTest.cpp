@@ -8,10 +8,13 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 #include <ostream>
 
 // Texts in failure messages as text.
@@ -268,6 +271,8 @@ TEST_F(CliTest, UsageErrorsExitTwoAndConvertNothing)
         {{"--start", "5", "--end", "2", clip()}, "--start must come before --end"},
         {{"--frobnicate", clip()}, "unknown option --frobnicate"},
         {{"-t"}, "option -t needs a value"},
+        {{"-q", "", clip()}, "option -q needs a value"},
+        {{"--type= ", clip()}, "option --type needs a value"},
         {{"-j", "0", clip()}, "-j: \"0\" is no number of conversions"},
         {{"--jobs=many", clip()}, "--jobs: \"many\" is no number of conversions"},
         {{}, "no file given"},
@@ -294,11 +299,20 @@ TEST_F(CliTest, AFailedOrRefusedFileIsNamedAndTheExitIsOne)
     ASSERT_TRUE(QFile::copy(clip(), folder + "/deeper/inner.mp4"));
     writeFile(folder + "/notes.txt", "not media");
     writeFile(folder + "/broken.mp4", "not media either");
+    const QByteArray latin1Name = QFile::encodeName(folder) + "/deeper/b\xe9d.mp4";
+    ASSERT_EQ(::close(::open(latin1Name.constData(), O_WRONLY | O_CREAT, 0600)), 0);
     const CliRun run = cliRun({"-t", "mp3", "-o", dir() + "/mixed out", folder, dir() + "/gone.mkv"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(dir() + "/gone.mkv: no such file")) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(folder + "/broken.mp4: ")) << run.err.toStdString();
+    // Only the program's own lines: the media libraries' messages are not reasons.
+    for (const QString &line : run.err.split('\n', Qt::SkipEmptyParts))
+        EXPECT_TRUE(line.startsWith("clipwright-cli: ")) << line.toStdString();
     EXPECT_FALSE(run.err.contains("notes.txt")) << "inside a folder, other files are skipped";
+    // A name whose bytes are not UTF-8 cannot be reached through its name: it is named.
+    EXPECT_TRUE(run.err.contains(QFile::decodeName(QFile::encodeName(folder) + "/deeper/b\xe9d.mp4") +
+                                 ": the name is not valid UTF-8"))
+        << run.err.toStdString();
     EXPECT_EQ(outputOf(run.out), dir() + "/mixed out/inner.mp3");
 
     // An output folder that cannot be made: the encoder cannot write, the file failed.
@@ -408,6 +422,71 @@ TEST_F(CliTest, AStopSignalEndsTheJobAndLeavesNoPartialOutput)
         pgrep.start("pgrep", {"-f", appDir() + "tcore"});
         pgrep.waitForFinished();
         EXPECT_EQ(pgrep.readAllStandardOutput(), QByteArray()) << "the encoder is stopped";
+    }
+}
+
+// Names with line breaks: a text line per file with the names quoted as the shell reads
+// them, and the real output in JSON when another program took the claimed name meanwhile.
+TEST_F(CliTest, NamesWithLineBreaksAreQuotedAndTheRealOutputIsNamed)
+{
+    const QString clips = dir() + "/line\nbreaks";
+    ASSERT_TRUE(QDir().mkpath(clips));
+    const QString shortClip = clips + "/two\nlines.mp4";
+    ASSERT_TRUE(QFile::copy(clip(), shortClip));
+    const QString out = dir() + "/line out";
+    const CliRun text = cliRun({"-t", "aac", "-o", out, shortClip});
+    ASSERT_EQ(text.exitCode, 0) << text.err.toStdString();
+    EXPECT_EQ(text.out.count('\n'), 1) << text.out.toStdString();
+    EXPECT_TRUE(text.out.startsWith("ok  $'" + dir() + "/line\\nbreaks/two\\nlines.mp4' -> $'" +
+                                    out + "/two\\nlines.aac' ("))
+        << text.out.toStdString();
+
+    const QString longOne = clips + "/long\none.mp4";
+    ASSERT_TRUE(QFile::copy(longClip(), longOne));
+    const QString claimed = out + "/long\none.mp4";
+    QProcess *process = start({"--json", "-t", "mp4", "-o", out, longOne});
+    QString seen;
+    while (!seen.contains("\"progress\"") && process->state() == QProcess::Running) {
+        process->waitForReadyRead(100);
+        seen += QString::fromUtf8(process->readAllStandardOutput());
+    }
+    // Another program puts its own file under the claimed name.
+    writeFile(out + "/theirs.tmp", "another program's file");
+    ASSERT_EQ(::rename(QFile::encodeName(out + "/theirs.tmp").constData(),
+                       QFile::encodeName(claimed).constData()),
+              0);
+    const CliRun run = finish(process);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QJsonObject done;
+    for (const QString &line : (seen + run.out).split('\n', Qt::SkipEmptyParts)) {
+        const QJsonObject event = QJsonDocument::fromJson(line.toUtf8()).object();
+        if (event["event"] == "done")
+            done = event;
+    }
+    EXPECT_EQ(done["output"].toString(), out + "/long\none_1.mp4");
+    QFile theirs(claimed);
+    ASSERT_TRUE(theirs.open(QIODevice::ReadOnly));
+    EXPECT_EQ(theirs.readAll(), QByteArray("another program's file"));
+    EXPECT_NEAR(durationOf(out + "/long\none_1.mp4"), 120.0, 1.0);
+}
+
+// A stop that arrives just as the encoder finishes: whatever the moment, an output left on
+// the disk is one the run reported as done, and nothing else is left.
+TEST_F(CliTest, AStopAtTheEndNeverLeavesAnUnreportedOutput)
+{
+    for (int trial = 0; trial < 24; ++trial) {
+        SCOPED_TRACE(trial);
+        const QString out = dir() + QStringLiteral("/late stop %1").arg(trial);
+        QProcess *process = start({"--json", "-t", "aac", "-o", out, clip()});
+        QThread::msleep(150 + 15 * trial);
+        ::kill(pid_t(process->processId()), SIGINT);
+        const CliRun run = finish(process);
+        const QStringList files = QDir(out).entryList(QDir::Files | QDir::Hidden);
+        if (files.isEmpty())
+            continue;
+        EXPECT_EQ(files, QStringList{"Clip one.aac"});
+        EXPECT_TRUE(run.out.contains("\"event\":\"done\"")) << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains("\"converted\":1")) << run.out.toStdString();
     }
 }
 

@@ -19,6 +19,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/dict.h>
 #include <libavutil/error.h>
+#include <libavutil/log.h>
 #include <libavutil/mathematics.h>
 }
 
@@ -37,7 +38,16 @@ void *openLibrary(const char *name)
 
 void *libav()
 {
-    static void *handle = openLibrary(CLIPWRIGHT_LIBAVFORMAT_SONAME);
+    static void *handle = [] {
+        void *library = openLibrary(CLIPWRIGHT_LIBAVFORMAT_SONAME);
+        // The libraries' own messages ("moov atom not found") are no reason a user can read:
+        // the probe says in one line what was wrong with a file.
+        using SetLevel = void (*)(int);
+        if (auto setLevel = library ? reinterpret_cast<SetLevel>(dlsym(library, "av_log_set_level"))
+                                    : nullptr)
+            setLevel(AV_LOG_QUIET);
+        return library;
+    }();
     return handle;
 }
 
