@@ -72,8 +72,11 @@ check "no encoder is left running" no_encoder
 check "no output and no partial file is left (found: $(ls -A "$work/out" | tr '\n' ' '))" \
   test -z "$(ls -A "$work/out")"
 check "the settings were saved" grep -qF "OutDir=$work/out" "$app/Config/UserSettings.ini"
-check "the run folder is gone (found: $(find "$work/run" -mindepth 2 | tr "\n" " "))" \
-  test -z "$(find "$work/run" -mindepth 2 -maxdepth 2)"
+# Only what the program owns is looked at: a desktop's session bus keeps its own files in
+# the same runtime folder.
+own="$work/run/clipwright-$(id -u)"
+check "the run folder is gone (found: $(find "$own" -mindepth 1 -maxdepth 1 -name 'run-*' 2>/dev/null | tr "\n" " "))" \
+  test -z "$(find "$own" -mindepth 1 -maxdepth 1 -name 'run-*' 2>/dev/null)"
 
 # At rest.
 for signal in INT HUP; do
