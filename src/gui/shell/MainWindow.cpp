@@ -119,7 +119,8 @@ void MainWindow::onFirstShown()
     FillOptionBoxesAndSettings();
     // File drops from the desktop's file manager are accepted from now on.
     setAcceptDrops(true);
-    ApplySelectedProfile();
+    // The output type and level the user chose last, or the first ones.
+    RunGuarded([this] { m_parts.outputOptions.ApplyChoice(m_parts.settings.Choice()); });
     BindSources();
     BindPreview();
     BindConversion();
@@ -216,12 +217,24 @@ void MainWindow::ApplySelectedProfile()
 
 void MainWindow::onOutputTypeChosen()
 {
+    // Settings of the user's own stay for the new type; they may be one of its levels.
+    const bool ownSettings = m_parts.optionLists.profile().selectedIndex() < 0;
     ApplySelectedProfile();
+    if (ownSettings)
+        m_parts.outputOptions.SelectProfileInEffect({});
+    KeepOutputChoice();
 }
 
 void MainWindow::onProfileChosen()
 {
     ApplySelectedProfile();
+    KeepOutputChoice();
+}
+
+void MainWindow::KeepOutputChoice()
+{
+    m_parts.settings.SetChoice(m_parts.outputOptions.CurrentChoice());
+    SaveSettingsOnChange();
 }
 
 void MainWindow::RunGuarded(const std::function<void()> &step)
@@ -452,6 +465,7 @@ void MainWindow::onClosing()
     if (Session)
         Session->Clear();
     // The program ends at once; the other windows are not closed first.
+    m_parts.settings.SetChoice(m_parts.outputOptions.CurrentChoice());
     if (m_endProgram)
         m_endProgram();
 }

@@ -199,6 +199,8 @@ private:
     void SaveSettingsOnChange();
     void onResized();
 
+    // Keeps the output type and level in effect in the user settings, saved at once.
+    void KeepOutputChoice();
     ProgramParts &m_parts;
     std::function<void()> m_endProgram;
     bool m_shownOnce = false;
