@@ -426,11 +426,23 @@ void MainWindow::trimMemory()
 
 void MainWindow::SetFormEnabled(bool enabled)
 {
+    if (!enabled && m_formEnabled)
+        m_focusBeforeBatch = focusWidget();
     m_formEnabled = enabled;
     for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!child->isWindow())
             child->setEnabled(enabled);
     }
+    if (!enabled)
+        return;
+    // The keyboard comes back where it was, or to the list: never to the first control of
+    // the window, the title's Minimize button, which the next Space would press.
+    QWidget *target = m_focusBeforeBatch;
+    if (!target || !target->isVisible() || !target->isEnabled() ||
+        target == btnWindowMinimize || target == btnWindowClose)
+        target = sourceList;
+    if (target)
+        target->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -453,6 +465,7 @@ void MainWindow::SaveSettingsAtClose()
 {
     // A settings file that cannot be written is reported; the program still ends, since a
     // window that cannot be closed would lose more than the settings.
+    m_parts.settings.SetChoice(m_parts.outputOptions.CurrentChoice());
     RunGuarded([this] { m_parts.settings.Save(); });
 }
 
@@ -465,7 +478,6 @@ void MainWindow::onClosing()
     if (Session)
         Session->Clear();
     // The program ends at once; the other windows are not closed first.
-    m_parts.settings.SetChoice(m_parts.outputOptions.CurrentChoice());
     if (m_endProgram)
         m_endProgram();
 }
