@@ -311,6 +311,15 @@ private Q_SLOTS:
                              << "00:02:45";
         QTest::newRow("end emptied") << int(SourceRow::kEndColumn) << ""
                                      << "";
+        // A bare number is seconds, as clipwright-cli reads it, not hours.
+        QTest::newRow("end in seconds") << int(SourceRow::kEndColumn) << "18"
+                                        << "00:00:18";
+        QTest::newRow("start in seconds") << int(SourceRow::kStartColumn) << "150"
+                                          << "00:02:30";
+        QTest::newRow("four digits in seconds") << int(SourceRow::kEndColumn) << "1234"
+                                                << "00:20:34";
+        QTest::newRow("hours typed out") << int(SourceRow::kEndColumn) << "180000"
+                                         << "18:00:00";
     }
     void timeEditorsCommitToTheCell()
     {
