@@ -207,6 +207,42 @@ void BatchTest::aClipThatCannotFitTheSizeLimitIsNamedAndTheRestConvert()
     QCOMPARE(m_proc->batch.state(), BatchRunner::State::Finished);
 }
 
+// A job refused before it ran takes its work out of the batch: the twenty minutes it
+// claimed give no time left. Once the last job has ended the batch's clock stands still
+// while its closing message is read, and the title shows all the work done.
+void BatchTest::theClockStopsWithTheLastJobAndARefusedJobLeavesNoWork()
+{
+    m_proc->settings.sizeLimit().setText("1 MB");
+    addRow(m_clips[0]);
+    addRow(m_clips[1], true, "00:20:00");
+    addRow(m_clips[2]);
+    m_main->setWindowTitle("Clipwright 1.0");
+    // The closing message stays open for a while, as a user reads it.
+    m_answerer.reset();
+    QStringList paces;
+    QString title;
+    QTimer reader;
+    reader.setInterval(10);
+    connect(&reader, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !paces.isEmpty())
+            return;
+        paces << m_dialog->lblBatchPace->text();
+        title = m_main->windowTitle();
+        QTest::qWait(1600);
+        paces << m_dialog->lblBatchPace->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    reader.start();
+    m_proc->batch.Run();
+
+    QCOMPARE(outputs(), QStringList({"clip1.3gp", "clip3.3gp"}));
+    QCOMPARE(paces.size(), 2);
+    QVERIFY2(paces[0].startsWith("Elapsed: ") && !paces[0].contains("left"), qPrintable(paces[0]));
+    QCOMPARE(paces[1], paces[0]);
+    QCOMPARE(title, "100% - Clipwright");
+}
+
 void BatchTest::aFullDiskUnderThePortableLogStopsNoConversion()
 {
     // Every write to the portable program's log fails as on a full disk (I/O error 28); the

@@ -116,6 +116,9 @@ void BatchRunner::Run()
         }
     }
 
+    // The batch's clock stops with its last job, not when its closing message is read.
+    if (env.View)
+        env.View->BatchEnded();
     const bool stopped = stopping();
     const int failed = int(FailedSources.size());
     desktop.JobsEnded(!stopped && !m_settings.powerOffWhenDone().isChecked(),
@@ -168,6 +171,8 @@ void BatchRunner::noteRefused(const QString &source, const JobRefused &refused)
         QStringLiteral("Conversion failed: %1 | not started: %2").arg(source, refused.Reason()));
     if (Environment.JobEnded)
         Environment.JobEnded(m_row, false);
+    if (Environment.View)
+        Environment.View->JobNotStarted(m_row);
     ConvertedCount += 1;
 }
 
@@ -264,6 +269,8 @@ void BatchRunner::runJob(const QString &source)
     }
     if (env.JobEnded && !stoppedDuringJob)
         env.JobEnded(m_row, failure.isEmpty());
+    if (view)
+        view->JobFinished(m_row, failure.isEmpty() && !stoppedDuringJob);
     ConvertedCount += 1;
 }
 
@@ -393,5 +400,7 @@ void BatchRunner::endInSlot(int slot)
     }
     if (env.JobEnded && !stoppedDuringJob)
         env.JobEnded(job->Row, failure.isEmpty());
+    if (env.View)
+        env.View->JobFinished(job->Row, failure.isEmpty() && !stoppedDuringJob);
     ConvertedCount += 1;
 }
