@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+#include <QStringDecoder>
+
+#include <dirent.h>
 
 #include "platform/IMediaProbe.h"
 #include "text/FileSizeText.h"
@@ -60,9 +63,31 @@ QStringList RemoveDuplicatePaths(const QStringList &paths)
 
 namespace {
 
+// The names in folder whose bytes are not UTF-8, decoded with replacement characters, in
+// name order.
+QStringList namesNotUtf8(const QString &folder)
+{
+    QStringList names;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray bytes(entry->d_name);
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString name = utf8.decode(bytes);
+        if (utf8.hasError())
+            names << name;
+    }
+    ::closedir(dir);
+    names.sort();
+    return names;
+}
+
 // The accepted files of folder and its sub-folders: each folder's files in name order, then
-// its sub-folders in name order. A folder reached twice (through a link) is read once.
-void collectFolder(const QString &folder, QStringList *files, QSet<QString> *seen)
+// its sub-folders in name order. A folder reached twice (through a link) is read once. An
+// accepted file whose name holds bytes that are not UTF-8 is named in notAdded.
+void collectFolder(const QString &folder, QStringList *files, QSet<QString> *seen,
+                   QList<NotAdded> *notAdded)
 {
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     if (canonical.isEmpty() || seen->contains(canonical))
@@ -74,8 +99,16 @@ void collectFolder(const QString &folder, QStringList *files, QSet<QString> *see
         if (IsAcceptedSourceFile(file.filePath()))
             *files << file.filePath();
     }
+    // Qt's listing leaves such a name out, since no text gives its bytes back; it is
+    // reported, with replacement characters for those bytes, rather than skipped.
+    if (notAdded) {
+        for (const QString &name : namesNotUtf8(folder)) {
+            if (IsAcceptedSourceFile(name))
+                notAdded->append({dir.filePath(name), NotAddedReason::InvalidName});
+        }
+    }
     for (const QFileInfo &sub : dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, order))
-        collectFolder(sub.filePath(), files, seen);
+        collectFolder(sub.filePath(), files, seen, notAdded);
 }
 
 } // namespace
@@ -107,8 +140,9 @@ QStringList CollectSourceFiles(const QStringList &paths, QList<NotAdded> *notAdd
         if (info.isDir()) {
             QSet<QString> seen;
             const qsizetype before = files.size();
-            collectFolder(path, &files, &seen);
-            if (files.size() == before)
+            const qsizetype refusedBefore = notAdded ? notAdded->size() : 0;
+            collectFolder(path, &files, &seen, notAdded);
+            if (files.size() == before && (!notAdded || notAdded->size() == refusedBefore))
                 refuse(path, NotAddedReason::NothingInFolder);
         } else if (!info.exists()) {
             // A name that arrived with bytes that are not UTF-8 has them replaced, so it
