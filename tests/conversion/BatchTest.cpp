@@ -1,6 +1,8 @@
 // Batches end to end: runs, stops, failures and the desktop notices.
 #include "BatchTest.h"
 
+#include <QRegularExpression>
+
 void BatchTest::convertsTickedRowsInListOrder()
 {
     addRow(m_clips[0]);
@@ -172,7 +174,13 @@ void BatchTest::failingSourceIsReportedAfterOpeningTheFolder()
     QCOMPARE(g_events.size(), 2);
     QCOMPARE(g_events[0], "open " + m_outDir + "/");
     QVERIFY(g_events[1].startsWith("box These files could not be converted:"));
-    QVERIFY(g_events[1].contains(broken + "\n"));
+    // Each file with its reason (the encoder's own words when there are no others), and
+    // where the log is.
+    QVERIFY2(g_events[1].contains(QRegularExpression(QRegularExpression::escape(broken) +
+                                                     " \\([^)\n]+\\)\n")),
+             qPrintable(g_events[1]));
+    QVERIFY2(g_events[1].endsWith("The log file log.txt tells why.\n" + m_appDir + "log.txt"),
+             qPrintable(g_events[1]));
     QVERIFY2(g_events[1].contains(twoLines + " (the file's name cannot be passed to the RealMedia "
                                              "reader; rename it)"),
              qPrintable(g_events[1]));

@@ -11,6 +11,7 @@
 #include "conversion/PartialOutput.h"
 #include "conversion/ProgramRunFolder.h"
 #include "conversion/RunningJob.h"
+#include "platform/AppPaths.h"
 #include "report/Log.h"
 #include "report/MessageBoxes.h"
 #include "settings/UserSettings.h"
@@ -157,7 +158,8 @@ void BatchRunner::Run()
     if (!FailedSources.isEmpty())
         m_boxes.Show(QCoreApplication::translate("BatchRunner", "These files could not be converted:\n\n") +
                          FailedSources.join(QLatin1Char('\n')) +
-                         QCoreApplication::translate("BatchRunner", "\n\nThe log file log.txt tells why."),
+                         QCoreApplication::translate("BatchRunner", "\n\nThe log file log.txt tells why.") +
+                         QLatin1Char('\n') + AppPaths::Current().LogDir() + QStringLiteral("log.txt"),
                      1);
     finish();
 }
@@ -257,10 +259,8 @@ void BatchRunner::runJob(const QString &source)
     const bool stoppedDuringJob = stopping();
     const QString failure = JobFailure::LogLine(source, result, stoppedDuringJob);
     if (!failure.isEmpty()) {
-        const QString reason = JobFailure::UserReason(result);
-        noteFailure(m_row, reason.isEmpty() ? source
-                                            : source + QStringLiteral(" (") + reason +
-                                                  QLatin1Char(')'));
+        noteFailure(m_row, source + QStringLiteral(" (") + JobFailure::ReasonFor(result) +
+                               QLatin1Char(')'));
         m_log.WriteQuietly(failure);
     } else if (const QString note = EncoderNote::FromOutput(result.lastOutput);
                !note.isEmpty()) {
@@ -390,10 +390,8 @@ void BatchRunner::endInSlot(int slot)
     const bool stoppedDuringJob = stopping();
     const QString failure = JobFailure::LogLine(job->Source, result, stoppedDuringJob);
     if (!failure.isEmpty()) {
-        const QString reason = JobFailure::UserReason(result);
-        noteFailure(job->Row, reason.isEmpty() ? job->Source
-                                               : job->Source + QStringLiteral(" (") + reason +
-                                                     QLatin1Char(')'));
+        noteFailure(job->Row, job->Source + QStringLiteral(" (") + JobFailure::ReasonFor(result) +
+                                  QLatin1Char(')'));
         m_log.WriteQuietly(failure);
     } else if (const QString note = EncoderNote::FromOutput(result.lastOutput); !note.isEmpty()) {
         m_log.WriteQuietly(note);
