@@ -446,6 +446,10 @@ Rückgabewert: 0 alles konvertiert, 1 Fehler bei manchen, 2 Aufruffehler oder ni
         <source>... and %1 more.</source>
         <translation>... und %1 weitere.</translation>
     </message>
+    <message>
+        <source>Custom settings</source>
+        <translation>Eigene Einstellungen</translation>
+    </message>
 </context>
 <context>
     <name>MpvPreviewGraph</name>
@@ -671,6 +675,10 @@ Rückgabewert: 0 alles konvertiert, 1 Fehler bei manchen, 2 Aufruffehler oder ni
         <source>Conversion %1</source>
         <translation>Konvertierung %1</translation>
     </message>
+    <message>
+        <source>Speed: %1</source>
+        <translation>Tempo: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgressRefresh</name>
@@ -857,6 +865,21 @@ Rückgabewert: 0 alles konvertiert, 1 Fehler bei manchen, 2 Aufruffehler oder ni
     <message>
         <source>&apos;%1&apos; is not found. Please reinstall this program.</source>
         <translation>„%1“ wurde nicht gefunden. Bitte installieren Sie das Programm neu.</translation>
+    </message>
+</context>
+<context>
+    <name>TrimMath</name>
+    <message>
+        <source>The Start Time %1 is past the end of the file; it was set to %2.</source>
+        <translation>Der Anfang %1 liegt hinter dem Ende der Datei; er wurde auf %2 gesetzt.</translation>
+    </message>
+    <message>
+        <source>The End Time %1 is past the end of the file; it was set to %2.</source>
+        <translation>Das Ende %1 liegt hinter dem Ende der Datei; es wurde auf %2 gesetzt.</translation>
+    </message>
+    <message>
+        <source>The End Time %1 is before the Start Time; it was set to %2.</source>
+        <translation>Das Ende %1 liegt vor dem Anfang; es wurde auf %2 gesetzt.</translation>
     </message>
 </context>
 <context>

@@ -446,6 +446,10 @@ Estado de salida: 0 todo convertido, 1 alguno falló, 2 error de uso o nada que 
         <source>... and %1 more.</source>
         <translation>... y %1 más.</translation>
     </message>
+    <message>
+        <source>Custom settings</source>
+        <translation>Ajustes propios</translation>
+    </message>
 </context>
 <context>
     <name>MpvPreviewGraph</name>
@@ -671,6 +675,10 @@ Estado de salida: 0 todo convertido, 1 alguno falló, 2 error de uso o nada que 
         <source>Conversion %1</source>
         <translation>Conversión %1</translation>
     </message>
+    <message>
+        <source>Speed: %1</source>
+        <translation>Velocidad: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgressRefresh</name>
@@ -857,6 +865,21 @@ Estado de salida: 0 todo convertido, 1 alguno falló, 2 error de uso o nada que 
     <message>
         <source>&apos;%1&apos; is not found. Please reinstall this program.</source>
         <translation>No se encuentra &apos;%1&apos;. Vuelva a instalar el programa.</translation>
+    </message>
+</context>
+<context>
+    <name>TrimMath</name>
+    <message>
+        <source>The Start Time %1 is past the end of the file; it was set to %2.</source>
+        <translation>El Inicio %1 está después del final del archivo; se cambió a %2.</translation>
+    </message>
+    <message>
+        <source>The End Time %1 is past the end of the file; it was set to %2.</source>
+        <translation>El Fin %1 está después del final del archivo; se cambió a %2.</translation>
+    </message>
+    <message>
+        <source>The End Time %1 is before the Start Time; it was set to %2.</source>
+        <translation>El Fin %1 está antes del Inicio; se cambió a %2.</translation>
     </message>
 </context>
 <context>

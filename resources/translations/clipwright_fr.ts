@@ -446,6 +446,10 @@ Code de sortie : 0 tout converti, 1 des échecs, 2 erreur d&apos;utilisation ou 
         <source>... and %1 more.</source>
         <translation>... et %1 de plus.</translation>
     </message>
+    <message>
+        <source>Custom settings</source>
+        <translation>Réglages personnalisés</translation>
+    </message>
 </context>
 <context>
     <name>MpvPreviewGraph</name>
@@ -671,6 +675,10 @@ Code de sortie : 0 tout converti, 1 des échecs, 2 erreur d&apos;utilisation ou 
         <source>Conversion %1</source>
         <translation>Conversion %1</translation>
     </message>
+    <message>
+        <source>Speed: %1</source>
+        <translation>Vitesse : %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgressRefresh</name>
@@ -857,6 +865,21 @@ Code de sortie : 0 tout converti, 1 des échecs, 2 erreur d&apos;utilisation ou 
     <message>
         <source>&apos;%1&apos; is not found. Please reinstall this program.</source>
         <translation>« %1 » est introuvable. Réinstallez ce programme.</translation>
+    </message>
+</context>
+<context>
+    <name>TrimMath</name>
+    <message>
+        <source>The Start Time %1 is past the end of the file; it was set to %2.</source>
+        <translation>Le Début %1 dépasse la fin du fichier ; il a été mis à %2.</translation>
+    </message>
+    <message>
+        <source>The End Time %1 is past the end of the file; it was set to %2.</source>
+        <translation>La Fin %1 dépasse la fin du fichier ; elle a été mise à %2.</translation>
+    </message>
+    <message>
+        <source>The End Time %1 is before the Start Time; it was set to %2.</source>
+        <translation>La Fin %1 précède le Début ; elle a été mise à %2.</translation>
     </message>
 </context>
 <context>

@@ -445,6 +445,10 @@ Status de saída: 0 tudo convertido, 1 alguma falha, 2 erro de uso ou nada a ini
         <source>... and %1 more.</source>
         <translation>... e mais %1.</translation>
     </message>
+    <message>
+        <source>Custom settings</source>
+        <translation>Ajustes próprios</translation>
+    </message>
 </context>
 <context>
     <name>MpvPreviewGraph</name>
@@ -670,6 +674,10 @@ Status de saída: 0 tudo convertido, 1 alguma falha, 2 erro de uso ou nada a ini
         <source>Conversion %1</source>
         <translation>Conversão %1</translation>
     </message>
+    <message>
+        <source>Speed: %1</source>
+        <translation>Velocidade: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgressRefresh</name>
@@ -856,6 +864,21 @@ Status de saída: 0 tudo convertido, 1 alguma falha, 2 erro de uso ou nada a ini
     <message>
         <source>&apos;%1&apos; is not found. Please reinstall this program.</source>
         <translation>&apos;%1&apos; não foi encontrado. Reinstale o programa.</translation>
+    </message>
+</context>
+<context>
+    <name>TrimMath</name>
+    <message>
+        <source>The Start Time %1 is past the end of the file; it was set to %2.</source>
+        <translation>O Início %1 passa do fim do arquivo; foi alterado para %2.</translation>
+    </message>
+    <message>
+        <source>The End Time %1 is past the end of the file; it was set to %2.</source>
+        <translation>O Fim %1 passa do fim do arquivo; foi alterado para %2.</translation>
+    </message>
+    <message>
+        <source>The End Time %1 is before the Start Time; it was set to %2.</source>
+        <translation>O Fim %1 vem antes do Início; foi alterado para %2.</translation>
     </message>
 </context>
 <context>

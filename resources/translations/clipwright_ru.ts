@@ -446,6 +446,10 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
         <source>... and %1 more.</source>
         <translation>... и ещё %1.</translation>
     </message>
+    <message>
+        <source>Custom settings</source>
+        <translation>Свои настройки</translation>
+    </message>
 </context>
 <context>
     <name>MpvPreviewGraph</name>
@@ -672,6 +676,10 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
         <source>Conversion %1</source>
         <translation>Конвертация %1</translation>
     </message>
+    <message>
+        <source>Speed: %1</source>
+        <translation>Скорость: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgressRefresh</name>
@@ -858,6 +866,21 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
     <message>
         <source>&apos;%1&apos; is not found. Please reinstall this program.</source>
         <translation>Не найден «%1». Переустановите программу.</translation>
+    </message>
+</context>
+<context>
+    <name>TrimMath</name>
+    <message>
+        <source>The Start Time %1 is past the end of the file; it was set to %2.</source>
+        <translation>Начало %1 позже конца файла; оно изменено на %2.</translation>
+    </message>
+    <message>
+        <source>The End Time %1 is past the end of the file; it was set to %2.</source>
+        <translation>Конец %1 позже конца файла; он изменён на %2.</translation>
+    </message>
+    <message>
+        <source>The End Time %1 is before the Start Time; it was set to %2.</source>
+        <translation>Конец %1 раньше начала; он изменён на %2.</translation>
     </message>
 </context>
 <context>

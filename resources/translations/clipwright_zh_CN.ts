@@ -442,6 +442,10 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
         <source>... and %1 more.</source>
         <translation>……以及另外 %1 个。</translation>
     </message>
+    <message>
+        <source>Custom settings</source>
+        <translation>自定义设置</translation>
+    </message>
 </context>
 <context>
     <name>MpvPreviewGraph</name>
@@ -666,6 +670,10 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
         <source>Conversion %1</source>
         <translation>转换 %1</translation>
     </message>
+    <message>
+        <source>Speed: %1</source>
+        <translation>速度：%1</translation>
+    </message>
 </context>
 <context>
     <name>ProgressRefresh</name>
@@ -852,6 +860,21 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
     <message>
         <source>&apos;%1&apos; is not found. Please reinstall this program.</source>
         <translation>找不到“%1”。请重新安装本程序。</translation>
+    </message>
+</context>
+<context>
+    <name>TrimMath</name>
+    <message>
+        <source>The Start Time %1 is past the end of the file; it was set to %2.</source>
+        <translation>开始时间 %1 超出了文件末尾，已改为 %2。</translation>
+    </message>
+    <message>
+        <source>The End Time %1 is past the end of the file; it was set to %2.</source>
+        <translation>结束时间 %1 超出了文件末尾，已改为 %2。</translation>
+    </message>
+    <message>
+        <source>The End Time %1 is before the Start Time; it was set to %2.</source>
+        <translation>结束时间 %1 早于开始时间，已改为 %2。</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -107,6 +108,64 @@ TEST(BatchPace, LaterJobsUseTheSpeedOfSucceededJobsOnly)
     f = play(failing, 3000, 30, 30, {}, 0);
     EXPECT_FALSE(f.batchLeftMs);
     EXPECT_EQ(f.elapsedMs, 3000);
+}
+
+// Jobs side by side, weighed by their work: a ten-minute job among two short ones is most
+// of the batch, and the speed shown is that of the running jobs together.
+TEST(BatchPace, JobsSideBySideAreWeighedByTheirWork)
+{
+    BatchPace pace;
+    pace.StartBatch(0, 600 + 10 + 10);
+    pace.StartJob(0, 0, 600);
+    pace.StartJob(0, 1, 10);
+    for (qint64 at = 500; at <= 4000; at += 500) {
+        pace.Progress(at, 0, 3.0 * double(at) / 1000.0);
+        pace.Progress(at, 1, std::min(10.0, 4.0 * double(at) / 1000.0));
+    }
+    BatchPace::Figures f = pace.At(4000);
+    ASSERT_TRUE(f.speed);
+    EXPECT_NEAR(*f.speed, 3.0 + 2.5, 1e-9); // 12 s and 10 s in 4 s
+    EXPECT_FALSE(f.jobLeftMs) << "two jobs run: no one file's time left";
+    EXPECT_EQ(f.running, 2);
+    pace.EndJob(4000, 1, true);
+    pace.StartJob(4000, 2, 10);
+    pace.Progress(6000, 2, 10);
+    pace.EndJob(6000, 2, true);
+    pace.Progress(10000, 0, 30);
+    f = pace.At(10000);
+    // 20 + 30 of 620 s done: 8%, not two files of three. At the batch's 5 s a second so far,
+    // 570 s are left: 114 s.
+    EXPECT_EQ(f.batchPercent, 8);
+    ASSERT_TRUE(f.batchLeftMs);
+    EXPECT_EQ(*f.batchLeftMs, 114000);
+    ASSERT_TRUE(f.speed && f.jobLeftMs);
+    EXPECT_DOUBLE_EQ(*f.speed, 3.0);
+    EXPECT_EQ(*f.jobLeftMs, 190000);
+}
+
+// A job refused before it ran leaves the batch's work; once the last job ended the clock
+// stands still and no time is left.
+TEST(BatchPace, ARefusedJobLeavesTheWorkAndTheEndStopsTheClock)
+{
+    BatchPace pace;
+    pace.StartBatch(0, 1200 + 5 + 5);
+    pace.StartJob(0, 0, 5);
+    pace.Progress(2500, 0, 5);
+    pace.EndJob(3000, 0, true);
+    pace.DropJob(1200);
+    BatchPace::Figures f = pace.At(3000);
+    EXPECT_EQ(f.batchPercent, 50);
+    ASSERT_TRUE(f.batchLeftMs);
+    EXPECT_EQ(*f.batchLeftMs, 3000); // 5 s more at 5 s per 3 s
+    pace.StartJob(3000, 2, 5);
+    pace.Progress(5000, 2, 5);
+    pace.EndJob(6000, 2, true);
+    pace.EndBatch(6000);
+    f = pace.At(60000);
+    EXPECT_EQ(f.elapsedMs, 6000);
+    EXPECT_EQ(f.batchPercent, 100);
+    EXPECT_FALSE(f.batchLeftMs);
+    EXPECT_FALSE(f.speed);
 }
 
 TEST(BatchPace, Texts)

@@ -1,6 +1,8 @@
 // Batches end to end: runs, stops, failures and the desktop notices.
 #include "BatchTest.h"
 
+#include <QRegularExpression>
+
 void BatchTest::convertsTickedRowsInListOrder()
 {
     addRow(m_clips[0]);
@@ -172,7 +174,13 @@ void BatchTest::failingSourceIsReportedAfterOpeningTheFolder()
     QCOMPARE(g_events.size(), 2);
     QCOMPARE(g_events[0], "open " + m_outDir + "/");
     QVERIFY(g_events[1].startsWith("box These files could not be converted:"));
-    QVERIFY(g_events[1].contains(broken + "\n"));
+    // Each file with its reason (the encoder's own words when there are no others), and
+    // where the log is.
+    QVERIFY2(g_events[1].contains(QRegularExpression(QRegularExpression::escape(broken) +
+                                                     " \\([^)\n]+\\)\n")),
+             qPrintable(g_events[1]));
+    QVERIFY2(g_events[1].endsWith("The log file log.txt tells why.\n" + m_appDir + "log.txt"),
+             qPrintable(g_events[1]));
     QVERIFY2(g_events[1].contains(twoLines + " (the file's name cannot be passed to the RealMedia "
                                              "reader; rename it)"),
              qPrintable(g_events[1]));
@@ -205,6 +213,42 @@ void BatchTest::aClipThatCannotFitTheSizeLimitIsNamedAndTheRestConvert()
     QCOMPARE(failed.size(), 1);
     QVERIFY(failed[0].startsWith("Conversion failed: " + m_clips[1] + " | not started: 1200 s"));
     QCOMPARE(m_proc->batch.state(), BatchRunner::State::Finished);
+}
+
+// A job refused before it ran takes its work out of the batch: the twenty minutes it
+// claimed give no time left. Once the last job has ended the batch's clock stands still
+// while its closing message is read, and the title shows all the work done.
+void BatchTest::theClockStopsWithTheLastJobAndARefusedJobLeavesNoWork()
+{
+    m_proc->settings.sizeLimit().setText("1 MB");
+    addRow(m_clips[0]);
+    addRow(m_clips[1], true, "00:20:00");
+    addRow(m_clips[2]);
+    m_main->setWindowTitle("Clipwright 1.0");
+    // The closing message stays open for a while, as a user reads it.
+    m_answerer.reset();
+    QStringList paces;
+    QString title;
+    QTimer reader;
+    reader.setInterval(10);
+    connect(&reader, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !paces.isEmpty())
+            return;
+        paces << m_dialog->lblBatchPace->text();
+        title = m_main->windowTitle();
+        QTest::qWait(1600);
+        paces << m_dialog->lblBatchPace->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    reader.start();
+    m_proc->batch.Run();
+
+    QCOMPARE(outputs(), QStringList({"clip1.3gp", "clip3.3gp"}));
+    QCOMPARE(paces.size(), 2);
+    QVERIFY2(paces[0].startsWith("Elapsed: ") && !paces[0].contains("left"), qPrintable(paces[0]));
+    QCOMPARE(paces[1], paces[0]);
+    QCOMPARE(title, "100% - Clipwright");
 }
 
 void BatchTest::aFullDiskUnderThePortableLogStopsNoConversion()

@@ -166,6 +166,7 @@ private Q_SLOTS:
     void failingSourceIsReportedAfterOpeningTheFolder();
     void failingSourceIsNotReportedWhenPoweringOff();
     void aClipThatCannotFitTheSizeLimitIsNamedAndTheRestConvert();
+    void theClockStopsWithTheLastJobAndARefusedJobLeavesNoWork();
     void aFullDiskUnderThePortableLogStopsNoConversion();
     void missingEncoderIsReported();
     void unrelatedEncoderIsNeitherWaitedForNorKilled();

@@ -209,7 +209,9 @@ void BatchTest::aFailingJobAmongRunningOnesIsNamedAndTheOthersFinish()
     QCOMPARE(g_events.size(), 2);
     QCOMPARE(g_events[0], "open " + m_outDir + "/");
     QVERIFY(g_events[1].startsWith("box These files could not be converted:\n\n" + broken));
-    QCOMPARE(g_events[1].count(m_fixtures.path()), 1);
+    // Named once, with its reason, and no other source beside it.
+    QCOMPARE(g_events[1].count(broken + " ("), 1);
+    QVERIFY(!g_events[1].contains(m_clips[2]) && !g_events[1].contains("clip.mp4"));
     const QStringList failed = logLines("Conversion failed: ");
     QCOMPARE(failed.size(), 1);
     QVERIFY(failed[0].contains(broken) && failed[0].contains("exit code"));

@@ -245,8 +245,8 @@ private Q_SLOTS:
         QCOMPARE(f.dialog.combo("cbbAudioVolumeGain")->currentText(), QString("200"));
     }
 
-    // OK keeps what the dialog shows and refills the main window's profile list, which then
-    // reads "Normal Quality".
+    // OK keeps what the dialog shows and refills the main window's profile list (here with
+    // operations that select "Normal Quality" and nothing else).
     void okKeepsTheChoiceAndRefillsTheProfileList()
     {
         Fixture f;
@@ -422,8 +422,8 @@ private Q_SLOTS:
         QVERIFY(!f.read("UserProfileInfo.ini").contains("[Only]"));
     }
 
-    // OK after choosing a custom profile: the main window's list reads "Normal Quality"
-    // and lists the profiles; the option lists keep the profile's values.
+    // OK after choosing a custom profile: the main window's list names that profile, whose
+    // values are in effect, and lists the profiles; the option lists keep its values.
     void okWithTheProgramsStore()
     {
         ProgramFixture f;
@@ -431,7 +431,7 @@ private Q_SLOTS:
         f.dialog.Open();
         f.choose(f.dialog.customProfile(), 0);
         f.dialog.btnApply()->click();
-        QCOMPARE(f.boxes().profile().selectedText(), QString("Normal Quality"));
+        QCOMPARE(f.boxes().profile().selectedText(), QString("Phone"));
         QCOMPARE(f.boxes().profile().itemAt(5), QString("Phone"));
         QCOMPARE(f.boxes().videoSize().selectedText(), QString("176x144"));
         QCOMPARE(f.boxes().audioBitrate().selectedText(), QString("64"));

@@ -347,6 +347,25 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
         QTRY_VERIFY(!m_form->isMinimized());
     }
+
+    // After a batch the keyboard is back on the list it was on, not on the title's
+    // Minimize button: the next Space acts on the list and leaves the window up.
+    void theKeyboardComesBackToTheListAfterABatch()
+    {
+        m_opener.opened = 0;
+        clickRow(0);
+        QCOMPARE(QApplication::focusWidget(), m_form->sourceList);
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")}));
+        QTRY_COMPARE_WITH_TIMEOUT(m_opener.opened, 1, 60000);
+        QTRY_VERIFY(m_form->IsFormEnabled());
+        QVERIFY(focusWindow());
+        QTRY_VERIFY(m_form->isActiveWindow());
+        QTRY_COMPARE(QApplication::focusWidget(), m_form->sourceList);
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("space")}));
+        QTest::qWait(500);
+        QVERIFY(!m_form->isMinimized());
+        m_parts->sources.setCell(0, SourceRow::kTickColumn, QStringLiteral("True"));
+    }
 };
 
 QTEST_MAIN(MainWindowInputTest)

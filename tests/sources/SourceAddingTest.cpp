@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QFileInfo>
@@ -544,6 +545,33 @@ private Q_SLOTS:
         commands.AddSourceFiles({tree.filePath("clips/b.avi")});
         QCOMPARE(warnings.size(), 1);
         ::unlink(rawName.constData()); // the folder's removal cannot see it either
+    }
+
+    // A folder holding a clip whose name is not UTF-8: the clip is named in the warning as
+    // a dropped one is, and the folder's other clips are added.
+    void aFolderNamesTheClipWhoseNameIsNotUtf8()
+    {
+        QTemporaryDir tree;
+        const QString good = tree.filePath("good.avi");
+        QVERIFY(QFile::copy(path("ok.avi"), good));
+        const QByteArray bad = QFile::encodeName(tree.path()) + "/bad\xffname.avi";
+        const int fd = ::open(bad.constData(), O_WRONLY | O_CREAT, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        MediaProbe probe;
+        SourceListModel list;
+        FakeOpenDialog dialog;
+        SourceCommands commands(list, probe, dialog, nullptr);
+        QStringList warnings;
+        commands.hooks().ShowWarning = [&](const QString &message) { warnings << message; };
+        commands.AddSourceFiles({tree.path()});
+        QCOMPARE(fileNames(list), QStringList{good});
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().startsWith("These could not be added:\n\n" + tree.path() +
+                                             "/bad") &&
+                     warnings.first().endsWith("name.avi (the name is not valid UTF-8)"),
+                 qPrintable(warnings.first()));
+        ::unlink(bad.constData()); // the folder's removal cannot see it either
     }
 
     void openDialogFilters()

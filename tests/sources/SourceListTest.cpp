@@ -262,6 +262,42 @@ private Q_SLOTS:
         QCOMPARE(f.calls.count("LoadSelectedRow"), 2); // each click loads the selected row
     }
 
+    // The header's box shows whether all, none or some rows are ticked, and a click on it
+    // ticks every row, or unticks them all when all are ticked.
+    void theHeaderBoxTicksAllOrNone()
+    {
+        Fixture f;
+        QHeaderView *header = f.view.horizontalHeader();
+        const QRect section(header->sectionViewportPosition(SourceRow::kTickColumn), 0,
+                            header->sectionSize(SourceRow::kTickColumn), header->height());
+        auto box = [&] { return header->viewport()->grab(section).toImage(); };
+        auto click = [&] { QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, section.center()); };
+        QCOMPARE(f.list.checkedCount(), 4);
+        QCOMPARE(f.view.RowsTicked(), Qt::Checked);
+        const QImage all = box();
+
+        click();
+        QCOMPARE(f.list.checkedCount(), 0);
+        QCOMPARE(f.view.RowsTicked(), Qt::Unchecked);
+        QTRY_VERIFY(box() != all);
+        const QImage none = box();
+
+        const QRect cell = f.view.visualRect(f.list.index(2, SourceRow::kTickColumn));
+        QTest::mouseClick(f.view.viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(f.list.checkedCount(), 1);
+        QCOMPARE(f.view.RowsTicked(), Qt::PartiallyChecked);
+        QTRY_VERIFY(box() != none);
+        QVERIFY(box() != all);
+
+        click();
+        QCOMPARE(f.list.checkedCount(), 4);
+        QTRY_COMPARE(box(), all);
+
+        // An empty list has no row ticked, and the box shows so.
+        Fixture empty(0);
+        QCOMPARE(empty.view.RowsTicked(), Qt::Unchecked);
+    }
+
     // A time editor opens on the first click; what is typed reaches the cell and is
     // reported for the check of typed times.
     void timeEditorsCommitToTheCell_data()
@@ -275,6 +311,15 @@ private Q_SLOTS:
                              << "00:02:45";
         QTest::newRow("end emptied") << int(SourceRow::kEndColumn) << ""
                                      << "";
+        // A bare number is seconds, as clipwright-cli reads it, not hours.
+        QTest::newRow("end in seconds") << int(SourceRow::kEndColumn) << "18"
+                                        << "00:00:18";
+        QTest::newRow("start in seconds") << int(SourceRow::kStartColumn) << "150"
+                                          << "00:02:30";
+        QTest::newRow("four digits in seconds") << int(SourceRow::kEndColumn) << "1234"
+                                                << "00:20:34";
+        QTest::newRow("hours typed out") << int(SourceRow::kEndColumn) << "180000"
+                                         << "18:00:00";
     }
     void timeEditorsCommitToTheCell()
     {

@@ -47,6 +47,17 @@ public:
         (void)slot;
         return OutputCallback();
     }
+
+    // The pace of the batch: the job of a row ended (converted: its output was written), a
+    // row's job was refused before it ran, and the batch's last job has ended (before the
+    // message that closes the batch).
+    virtual void JobFinished(int row, bool converted)
+    {
+        (void)row;
+        (void)converted;
+    }
+    virtual void JobNotStarted(int row) { (void)row; }
+    virtual void BatchEnded() {}
 };
 
 // What the batch driver needs of the windows and the program around it. Start-up fills it;

@@ -12,41 +12,68 @@ constexpr double kSoundShare = 0.02;
 
 } // namespace
 
-void BatchPace::StartBatch(qint64 nowMs)
+void BatchPace::StartBatch(qint64 nowMs, std::optional<double> work)
 {
     *this = BatchPace();
     m_batchStart = nowMs;
+    if (work)
+        m_work = std::max(0.0, *work);
 }
 
 void BatchPace::StartJob(qint64 nowMs, double cutSeconds, double laterSeconds)
 {
-    if (m_batchStart < 0)
-        m_batchStart = nowMs;
-    m_jobStart = nowMs;
-    m_cut = std::max(0.0, cutSeconds);
     m_later = std::max(0.0, laterSeconds);
-    m_done = 0;
+    StartJob(nowMs, kOnlyJob, cutSeconds);
 }
 
-void BatchPace::Progress(qint64, double doneSeconds)
+void BatchPace::StartJob(qint64 nowMs, int job, double cutSeconds)
 {
-    if (m_jobStart >= 0)
-        m_done = std::clamp(doneSeconds, m_done, std::max(m_cut, m_done));
+    if (m_batchStart < 0)
+        m_batchStart = nowMs;
+    m_running[job] = Running{nowMs, std::max(0.0, cutSeconds), 0};
+}
+
+void BatchPace::Progress(qint64 nowMs, double doneSeconds)
+{
+    Progress(nowMs, kOnlyJob, doneSeconds);
+}
+
+void BatchPace::Progress(qint64, int job, double doneSeconds)
+{
+    const auto found = m_running.find(job);
+    if (found == m_running.end())
+        return;
+    Running &r = found->second;
+    r.done = std::clamp(doneSeconds, r.done, std::max(r.cut, r.done));
 }
 
 void BatchPace::EndJob(qint64 nowMs, bool succeeded)
 {
-    if (m_jobStart < 0)
+    EndJob(nowMs, kOnlyJob, succeeded);
+}
+
+void BatchPace::EndJob(qint64, int job, bool succeeded)
+{
+    const auto found = m_running.find(job);
+    if (found == m_running.end())
         return;
     // A job that succeeded converted its whole cut, whatever the last report it showed.
-    if (succeeded && m_cut > 0) {
-        m_measuredSeconds += m_cut;
-        m_measuredMs += nowMs - m_jobStart;
-    }
-    m_doneBefore += m_cut;
-    m_jobStart = -1;
-    m_cut = 0;
-    m_done = 0;
+    m_ended += found->second.cut;
+    if (succeeded)
+        m_converted += found->second.cut;
+    m_running.erase(found);
+}
+
+void BatchPace::DropJob(double cutSeconds)
+{
+    if (m_work)
+        m_work = std::max(0.0, *m_work - std::max(0.0, cutSeconds));
+}
+
+void BatchPace::EndBatch(qint64 nowMs)
+{
+    if (m_batchStart >= 0 && m_batchEnd < 0)
+        m_batchEnd = std::max(nowMs, m_batchStart);
 }
 
 bool BatchPace::Sound(qint64 elapsedMs, double done, double total)
@@ -54,22 +81,14 @@ bool BatchPace::Sound(qint64 elapsedMs, double done, double total)
     return elapsedMs >= kSoundAfterMs && total > 0 && done >= kSoundShare * total;
 }
 
-bool BatchPace::jobSound(qint64 nowMs) const
+double BatchPace::totalWork() const
 {
-    return m_jobStart >= 0 && Sound(nowMs - m_jobStart, m_done, m_cut);
-}
-
-std::optional<double> BatchPace::measuredSpeed(qint64 nowMs) const
-{
-    double seconds = m_measuredSeconds;
-    qint64 ms = m_measuredMs;
-    if (jobSound(nowMs)) {
-        seconds += m_done;
-        ms += nowMs - m_jobStart;
-    }
-    if (ms < kSoundAfterMs || seconds <= 0)
-        return std::nullopt;
-    return seconds * 1000.0 / double(ms);
+    if (m_work)
+        return *m_work;
+    double total = m_ended + m_later;
+    for (const auto &[job, r] : m_running)
+        total += r.cut;
+    return total;
 }
 
 BatchPace::Figures BatchPace::At(qint64 nowMs) const
@@ -77,20 +96,45 @@ BatchPace::Figures BatchPace::At(qint64 nowMs) const
     Figures f;
     if (m_batchStart < 0)
         return f;
-    f.elapsedMs = std::max<qint64>(0, nowMs - m_batchStart);
-    const double total = m_doneBefore + m_cut + m_later;
-    if (total > 0)
-        f.batchPercent = int(std::floor(100.0 * (m_doneBefore + m_done) / total));
-    if (jobSound(nowMs)) {
-        const double speed = m_done * 1000.0 / double(nowMs - m_jobStart);
-        f.speed = speed;
-        f.jobLeftMs = qint64(std::llround((m_cut - m_done) / speed * 1000.0));
+    const bool ended = m_batchEnd >= 0;
+    const qint64 now = ended ? m_batchEnd : nowMs;
+    f.elapsedMs = std::max<qint64>(0, now - m_batchStart);
+    f.running = ended ? 0 : int(m_running.size());
+
+    double done = m_ended;
+    double converted = m_converted;
+    double speed = 0;
+    bool speedSound = false;
+    for (const auto &[job, r] : m_running) {
+        done += r.done;
+        converted += r.done;
+        const qint64 ran = now - r.startMs;
+        if (!ended && Sound(ran, r.done, r.cut)) {
+            speed += r.done * 1000.0 / double(ran);
+            speedSound = true;
+        }
     }
-    const std::optional<double> speed = measuredSpeed(nowMs);
-    if (speed) {
-        const qint64 current = f.jobLeftMs ? *f.jobLeftMs
-                                           : qint64(std::llround((m_cut - m_done) / *speed * 1000.0));
-        f.batchLeftMs = current + qint64(std::llround(m_later / *speed * 1000.0));
+    const double total = totalWork();
+    if (total > 0) {
+        f.batchShare = std::clamp(done / total, 0.0, 1.0);
+        f.batchPercent = int(std::floor(100.0 * *f.batchShare));
+    } else if (ended) {
+        f.batchShare = 1.0;
+        f.batchPercent = 100;
+    }
+    if (ended)
+        return f;
+    if (speedSound) {
+        f.speed = speed;
+        if (m_running.size() == 1) {
+            const Running &r = m_running.begin()->second;
+            f.jobLeftMs = qint64(std::llround((r.cut - r.done) / speed * 1000.0));
+        }
+    }
+    // The rate the batch converted at so far, over all of its time.
+    if (Sound(f.elapsedMs, converted, total)) {
+        const double rate = converted * 1000.0 / double(f.elapsedMs);
+        f.batchLeftMs = qint64(std::llround(std::max(0.0, total - done) / rate * 1000.0));
     }
     return f;
 }

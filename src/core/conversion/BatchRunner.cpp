@@ -11,6 +11,7 @@
 #include "conversion/PartialOutput.h"
 #include "conversion/ProgramRunFolder.h"
 #include "conversion/RunningJob.h"
+#include "platform/AppPaths.h"
 #include "report/Log.h"
 #include "report/MessageBoxes.h"
 #include "settings/UserSettings.h"
@@ -116,6 +117,9 @@ void BatchRunner::Run()
         }
     }
 
+    // The batch's clock stops with its last job, not when its closing message is read.
+    if (env.View)
+        env.View->BatchEnded();
     const bool stopped = stopping();
     const int failed = int(FailedSources.size());
     desktop.JobsEnded(!stopped && !m_settings.powerOffWhenDone().isChecked(),
@@ -154,7 +158,8 @@ void BatchRunner::Run()
     if (!FailedSources.isEmpty())
         m_boxes.Show(QCoreApplication::translate("BatchRunner", "These files could not be converted:\n\n") +
                          FailedSources.join(QLatin1Char('\n')) +
-                         QCoreApplication::translate("BatchRunner", "\n\nThe log file log.txt tells why."),
+                         QCoreApplication::translate("BatchRunner", "\n\nThe log file log.txt tells why.") +
+                         QLatin1Char('\n') + AppPaths::Current().LogDir() + QStringLiteral("log.txt"),
                      1);
     finish();
 }
@@ -168,6 +173,8 @@ void BatchRunner::noteRefused(const QString &source, const JobRefused &refused)
         QStringLiteral("Conversion failed: %1 | not started: %2").arg(source, refused.Reason()));
     if (Environment.JobEnded)
         Environment.JobEnded(m_row, false);
+    if (Environment.View)
+        Environment.View->JobNotStarted(m_row);
     ConvertedCount += 1;
 }
 
@@ -253,10 +260,8 @@ void BatchRunner::runJob(const QString &source)
     const bool stoppedDuringJob = stopping();
     const QString failure = JobFailure::LogLine(source, result, stoppedDuringJob);
     if (!failure.isEmpty()) {
-        const QString reason = JobFailure::UserReason(result);
-        noteFailure(m_row, reason.isEmpty() ? source
-                                            : source + QStringLiteral(" (") + reason +
-                                                  QLatin1Char(')'));
+        noteFailure(m_row, source + QStringLiteral(" (") + JobFailure::ReasonFor(result) +
+                               QLatin1Char(')'));
         m_log.WriteQuietly(failure);
     } else if (const QString note = EncoderNote::FromOutput(result.lastOutput, claimed);
                !note.isEmpty()) {
@@ -265,6 +270,8 @@ void BatchRunner::runJob(const QString &source)
     }
     if (env.JobEnded && !stoppedDuringJob)
         env.JobEnded(m_row, failure.isEmpty());
+    if (view)
+        view->JobFinished(m_row, failure.isEmpty() && !stoppedDuringJob);
     ConvertedCount += 1;
 }
 
@@ -385,10 +392,8 @@ void BatchRunner::endInSlot(int slot)
     const bool stoppedDuringJob = stopping();
     const QString failure = JobFailure::LogLine(job->Source, result, stoppedDuringJob);
     if (!failure.isEmpty()) {
-        const QString reason = JobFailure::UserReason(result);
-        noteFailure(job->Row, reason.isEmpty() ? job->Source
-                                               : job->Source + QStringLiteral(" (") + reason +
-                                                     QLatin1Char(')'));
+        noteFailure(job->Row, job->Source + QStringLiteral(" (") + JobFailure::ReasonFor(result) +
+                                  QLatin1Char(')'));
         m_log.WriteQuietly(failure);
     } else if (const QString note = EncoderNote::FromOutput(result.lastOutput, claimed);
                !note.isEmpty()) {
@@ -396,5 +401,7 @@ void BatchRunner::endInSlot(int slot)
     }
     if (env.JobEnded && !stoppedDuringJob)
         env.JobEnded(job->Row, failure.isEmpty());
+    if (env.View)
+        env.View->JobFinished(job->Row, failure.isEmpty() && !stoppedDuringJob);
     ConvertedCount += 1;
 }

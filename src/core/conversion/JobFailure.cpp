@@ -38,4 +38,16 @@ QString UserReason(const EncoderResult &result)
     return QString();
 }
 
+QString ReasonFor(const EncoderResult &result)
+{
+    QString reason = UserReason(result);
+    if (reason.isEmpty())
+        reason = !result.started ? result.errorText : LastLine(result.lastOutput);
+    if (reason.startsWith(QLatin1String("Error: ")))
+        reason = reason.mid(7);
+    if (reason.isEmpty())
+        reason = QStringLiteral("exit code %1").arg(result.exitCode);
+    return reason;
+}
+
 } // namespace JobFailure

@@ -17,6 +17,10 @@ QString LogLine(const QString &source, const EncoderResult &result, bool stopped
 // own line would not; else empty text.
 QString UserReason(const EncoderResult &result);
 
+// Why a failed job failed, for the list of failed files: UserReason, else why the encoder
+// could not start, else its last line without its "Error: ", else its exit code.
+QString ReasonFor(const EncoderResult &result);
+
 // The last line the encoder wrote (progress reports end in a carriage return).
 QString LastLine(const QString &output);
 

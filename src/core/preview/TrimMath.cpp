@@ -4,6 +4,7 @@
 #include "text/NumberText.h"
 #include "text/TimeText.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -178,7 +179,7 @@ qint64 CutCellSeconds(const QString &cell)
 TypedTimes CheckTypedTimes(const QString &duration, const QString &start, const QString &end,
                            const QString &cut)
 {
-    TypedTimes r{start, end, cut, -1, {}};
+    TypedTimes r{start, end, cut, -1, {}, {}};
     if (r.start.isEmpty())
         r.start = QStringLiteral("00:00:00");
     if (r.end.isEmpty())
@@ -191,8 +192,14 @@ TypedTimes CheckTypedTimes(const QString &duration, const QString &start, const 
         return r;
 
     // Every comparison below uses the values as read, not the cells as corrected.
+    QStringList notes;
     if (s >= d)
         r.start = timeText(duration);
+    if (s > d) {
+        notes << QCoreApplication::translate(
+                     "TrimMath", "The Start Time %1 is past the end of the file; it was set to %2.")
+                     .arg(FormatDuration(s), r.start);
+    }
     if (s >= e)
         r.end = timeText(typedStart);
     qint64 startNow = 0;
@@ -201,6 +208,16 @@ TypedTimes CheckTypedTimes(const QString &duration, const QString &start, const 
         r.seekMs = startNow * 1000;
     if (e >= d)
         r.end = duration;
+    if (e > d) {
+        notes << QCoreApplication::translate(
+                     "TrimMath", "The End Time %1 is past the end of the file; it was set to %2.")
+                     .arg(FormatDuration(e), r.end);
+    } else if (s > e) {
+        notes << QCoreApplication::translate(
+                     "TrimMath", "The End Time %1 is before the Start Time; it was set to %2.")
+                     .arg(FormatDuration(e), r.end);
+    }
+    r.note = notes.join(QLatin1Char('\n'));
     r.cut = FormatDuration(qMin(e, d) - s);
     return r;
 }

@@ -66,10 +66,13 @@ struct TypedTimes
     QString cut;        // the Cut Time cell afterwards (unchanged when error is set)
     qint64 seekMs = -1; // where the preview goes when it plays this row; -1 after an error
     QString error;      // "'xy' is not a valid integer value" when a field is not a number
+    QString note;       // what was changed to fit the file, one line per time; else empty
 };
 
 // Checks and corrects the typed times of a row with duration, start and end texts. On an
-// error the changes made before it (empty cells filled) are kept in start and end.
+// error the changes made before it (empty cells filled) are kept in start and end. A start
+// past the file's end, an end past it and an end before the start are changed to fit and
+// said so in note.
 TypedTimes CheckTypedTimes(const QString &duration, const QString &start, const QString &end,
                            const QString &cut);
 

@@ -56,6 +56,10 @@ void TrimStripModel::LoadSelectedRow()
         const qint64 e = CellSeconds(r.endTime());
         Marks.DurationSeconds = int(d);
         Marks.TimelineLoaded = false;
+        // The player starts and ends where this row's own cut does, never where the row
+        // loaded before had its handles; a row cut at its end plays to the end.
+        Marks.StartSeconds = int(s);
+        Marks.EndTimeText = e > 0 && e < d ? FormatDuration(e) : QString();
         // A row never has a zero duration once added; an odd one leaves the handles alone.
         if (d > 0) {
             const int left = LeftForStart(s, d);
@@ -205,7 +209,7 @@ void TrimStripModel::middlePartPressed(Qt::MouseButton, Qt::KeyboardModifiers)
 {
 }
 
-QString TrimStripModel::CheckEditedTimes()
+QString TrimStripModel::CheckEditedTimes(QString *note)
 {
     for (int row : m_list.selectedRows()) {
         const SourceRow &r = m_list.row(row);
@@ -216,6 +220,12 @@ QString TrimStripModel::CheckEditedTimes()
         m_list.setCell(row, SourceRow::kEndColumn, t.end);
         if (!t.error.isEmpty())
             return t.error;
+        if (note && !t.note.isEmpty())
+            *note += (note->isEmpty() ? QString() : QStringLiteral("\n")) + t.note;
+        // The player follows the typed cut as it follows the handles.
+        const qint64 end = CellSeconds(t.end);
+        Marks.StartSeconds = int(CellSeconds(t.start));
+        Marks.EndTimeText = end > 0 && end < Marks.DurationSeconds ? FormatDuration(end) : QString();
         if (Marks.TimelineLoaded && m_player.GraphActive())
             PreviewPlayer::SeekGraph(m_player.FilterGraph(), t.seekMs);
         m_list.setCell(row, SourceRow::kCutColumn, t.cut);

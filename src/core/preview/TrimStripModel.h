@@ -32,8 +32,9 @@ public:
     // The marks the preview player reads.
     TrimMarks Marks;
 
-    // Places the handles for the selected rows (the last selected row decides); a row whose
-    // file is in the preview is skipped, any other row stops the preview first.
+    // Places the handles and the player's start and end marks for the selected rows (the
+    // last selected row decides); a row whose file is in the preview is skipped, any other
+    // row stops the preview first.
     void LoadSelectedRow();
     // Puts both handles near the ends: L := 2, R := 2.
     void ResetTrimStrip();
@@ -67,8 +68,8 @@ public:
 
     // Checks and corrects the typed times of every selected row after an edit. Returns the
     // error message when a time field is not a number (that row's check and the rest stop
-    // there), else empty text.
-    QString CheckEditedTimes();
+    // there), else empty text. What was changed to fit a file is added to note, when given.
+    QString CheckEditedTimes(QString *note = nullptr);
 
     // End minus start, in seconds, of the last row with that file path (letter case
     // ignored); 0 when there is none.

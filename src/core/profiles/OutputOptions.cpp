@@ -17,6 +17,21 @@ void fillFromTable(OptionListModel &list, const QStringList &table)
     list.setSelectedIndex(table.last().toInt());
 }
 
+// Whether value holds six selections joined by "|", each an entry of its list.
+bool fitsTheLists(const QString &value, const std::array<OptionListModel *, 6> &lists)
+{
+    const QStringList pieces = TextSplit::ByChar(value, QLatin1Char('|'));
+    if (pieces.size() != int(lists.size()))
+        return false;
+    for (int i = 0; i < pieces.size(); ++i) {
+        qint32 index = -1;
+        if (!IniFile::TryStrToInt(pieces.at(i).trimmed(), index) || index < 0 ||
+            index >= lists[i]->count())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void OutputOptions::FillOutputTypes(OptionListModel &list)
@@ -100,11 +115,18 @@ void OutputOptions::ApplyProfile()
     }
 
     const int t = lists.outputType().selectedIndex();
+    int level = p;
     if (t >= 0 && t < ConfigInfo::kOutputTypeCount) {
         const bool audioOnly = !ConfigInfo::HoldsVideo(t);
         const bool amr = t == ConfigInfo::kAmrOutputType;
         lists.profile().setEnabled(!amr);
         lists.setOptionsEnabled(!amr);
+        // Settings of the user's own (no entry selected) cannot be changed for AMR files,
+        // which take a level only.
+        if (amr && level < 0) {
+            level = ConfigInfo::QualityNames().last().toInt();
+            lists.profile().setSelectedIndex(level);
+        }
         for (OptionListModel *video : {&lists.aspectRatio(), &lists.frameRate(),
                                        &lists.videoBitrate(), &lists.videoSize()})
             video->setEnabled(!audioOnly);
@@ -112,7 +134,7 @@ void OutputOptions::ApplyProfile()
 
     // Without an output type or a quality level nothing is selected.
     const QString profile =
-        ConfigInfo::ProfileSetOf(t).value(p, QString::fromLatin1(ConfigInfo::kNoProfile));
+        ConfigInfo::ProfileSetOf(t).value(level, QString::fromLatin1(ConfigInfo::kNoProfile));
     const QStringList fields = TextSplit::ByChar(profile, '|');
     const auto profileLists = lists.profileLists();
     for (int i = 0; i < fields.size() && i < int(profileLists.size()); ++i) {
@@ -121,14 +143,102 @@ void OutputOptions::ApplyProfile()
     }
 }
 
+int OutputOptions::ProfileInEffect(const QStringList &preferred)
+{
+    const auto lists = m_lists.profileLists();
+    // Whether the fields of a profile string hold in the lists; a field that is "none" or
+    // empty holds always, and a piece that is no number never does.
+    const auto holds = [&lists](const QStringList &fields, const QString &any) {
+        if (fields.size() != int(lists.size()))
+            return false;
+        for (int i = 0; i < fields.size(); ++i) {
+            const QString field = fields.at(i).trimmed();
+            if (field.isEmpty() || field == any)
+                continue;
+            qint32 index = 0;
+            if (!IniFile::TryStrToInt(field, index) || lists[i]->selectedIndex() != index)
+                return false;
+        }
+        return true;
+    };
+    const QStringList levels = ConfigInfo::ProfileSetOf(m_lists.outputType().selectedIndex());
+    const QStringList &entries = m_lists.profile().items();
+    const auto matches = [&](int entry) {
+        if (entry < 0 || entry >= entries.size())
+            return false;
+        if (entry < ConfigInfo::kQualityCount)
+            return entry < levels.size() &&
+                   holds(TextSplit::ByChar(levels.at(entry), '|'), QStringLiteral("none"));
+        const QString stored = m_profiles.Read(entries.at(entry));
+        return !stored.isEmpty() && holds(TextSplit::ByChar(stored, '|'), QString());
+    };
+    for (const QString &name : preferred) {
+        const int wanted = name.isEmpty() ? -1 : int(entries.indexOf(name));
+        if (matches(wanted))
+            return wanted;
+    }
+    for (int entry = 0; entry < entries.size(); ++entry) {
+        if (matches(entry))
+            return entry;
+    }
+    return -1;
+}
+
+void OutputOptions::SelectProfileInEffect(const QStringList &preferred)
+{
+    m_lists.profile().setSelectedIndex(ProfileInEffect(preferred));
+}
+
 QString OutputOptions::ReadCustomProfile()
 {
     return m_profiles.Read(m_lists.customProfile().selectedText());
 }
 
+OutputChoice OutputOptions::CurrentChoice()
+{
+    OutputChoice choice;
+    choice.outputType = m_lists.outputType().selectedIndex();
+    const int p = m_lists.profile().selectedIndex();
+    if (p >= ConfigInfo::kQualityCount)
+        choice.customProfile = m_lists.profile().selectedText();
+    else if (p >= 0)
+        choice.quality = p;
+    else
+        choice.settings = m_lists.currentSelections();
+    return choice;
+}
+
+void OutputOptions::ApplyChoice(const OutputChoice &choice)
+{
+    OptionLists &lists = m_lists;
+    if (choice.outputType < 0 || choice.outputType >= lists.outputType().count()) {
+        ApplyProfile();
+        return;
+    }
+    lists.outputType().setSelectedIndex(choice.outputType);
+    if (choice.quality >= 0 && choice.quality < ConfigInfo::kQualityCount) {
+        lists.profile().setSelectedIndex(choice.quality);
+    } else if (!choice.customProfile.isEmpty()) {
+        const int at = int(lists.profile().items().indexOf(choice.customProfile));
+        if (at >= ConfigInfo::kQualityCount)
+            lists.profile().setSelectedIndex(at);
+    } else if (fitsTheLists(choice.settings, lists.profileLists())) {
+        lists.profile().setSelectedIndex(-1);
+    }
+    ApplyProfile();
+    if (lists.profile().selectedIndex() < 0) {
+        ApplySelections(choice.settings);
+        SelectProfileInEffect({});
+    }
+}
+
 void OutputOptions::ApplyCustomProfile()
 {
-    const QString value = ReadCustomProfile();
+    ApplySelections(ReadCustomProfile());
+}
+
+void OutputOptions::ApplySelections(const QString &value)
+{
     if (value.isEmpty())
         return;
     const QStringList pieces = TextSplit::ByChar(value, QLatin1Char('|'));

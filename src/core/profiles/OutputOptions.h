@@ -1,5 +1,7 @@
 #pragma once
 
+#include "profiles/OutputChoice.h"
+
 #include <QStringList>
 
 class CustomProfiles;
@@ -35,8 +37,27 @@ public:
     void FillAll();
 
     // Applies the selected profile of the selected output type to the option lists and sets
-    // the enabled states; a custom profile is applied through the custom profile list.
+    // the enabled states; a custom profile is applied through the custom profile list. With
+    // no profile selected (settings of the user's own) the option lists stay as they are,
+    // except for AMR files, which take the default level.
     void ApplyProfile();
+
+    // The profile list entry whose values the six profile lists hold for the selected output
+    // type: the first of preferred (entries' texts) that matches, else the first quality level
+    // or custom profile that does; -1 when none does. A level's "none" fields and a custom
+    // profile's empty pieces match anything.
+    int ProfileInEffect(const QStringList &preferred);
+    // Selects ProfileInEffect(preferred) in the profile list, so that the list never names a
+    // level or profile whose values the next conversion does not use.
+    void SelectProfileInEffect(const QStringList &preferred);
+
+    // The output type and the level, custom profile or own settings in effect.
+    OutputChoice CurrentChoice();
+    // Selects the choice's output type and its level or custom profile and applies them, or
+    // sets its own settings; a choice with no output type, and parts that no longer exist
+    // (a deleted custom profile), apply the selections as filled. Throws as ApplyProfile
+    // does.
+    void ApplyChoice(const OutputChoice &choice);
 
     // The stored selections of the custom profile selected in the custom profile list, or
     // empty text.
@@ -53,6 +74,10 @@ public:
     void DeleteCustomProfile();
 
 private:
+    // Sets the six profile lists from a value of six pieces joined by "|" (see
+    // ApplyCustomProfile).
+    void ApplySelections(const QString &value);
+
     OptionLists &m_lists;
     CustomProfiles &m_profiles;
 };

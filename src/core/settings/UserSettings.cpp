@@ -20,6 +20,21 @@ const QString kSizeLimit = QStringLiteral("SizeLimit");
 // The conversions at the same time, "0" for Automatic; written once one was chosen.
 const QString kConversionsAtOnce = QStringLiteral("ConversionsAtOnce");
 
+// The output choice, written once one was made: the output type's index, and the quality
+// level's index, the custom profile's name or the six own selections ("-1" and empty text
+// for the two that are not in effect).
+const QString kOutputType = QStringLiteral("OutputType");
+const QString kQuality = QStringLiteral("Quality");
+const QString kCustomProfile = QStringLiteral("CustomProfile");
+const QString kOwnSettings = QStringLiteral("OwnSettings");
+
+int readIndex(const IniFile &ini, const QString &key)
+{
+    bool number = false;
+    const int index = ini.ReadString(kSection, key, QString()).trimmed().toInt(&number);
+    return number && index >= 0 ? index : -1;
+}
+
 QString yesNo(bool yes)
 {
     return yes ? QStringLiteral("1") : QStringLiteral("0");
@@ -66,6 +81,11 @@ void UserSettings::Load()
     const int jobs = ini.ReadString(kSection, kConversionsAtOnce, QString()).trimmed().toInt(&number);
     m_conversionsAtOnce =
         number && jobs >= 1 && jobs <= ParallelJobs::Cores() ? jobs : ParallelJobs::kAutomatic;
+    m_choice = OutputChoice();
+    m_choice.outputType = readIndex(ini, kOutputType);
+    m_choice.quality = readIndex(ini, kQuality);
+    m_choice.customProfile = ini.ReadString(kSection, kCustomProfile, QString());
+    m_choice.settings = ini.ReadString(kSection, kOwnSettings, QString());
 }
 
 double UserSettings::SizeLimitMB() const
@@ -87,6 +107,12 @@ void UserSettings::Save()
     if (m_conversionsAtOnce != ParallelJobs::kAutomatic ||
         !ini.ReadString(kSection, kConversionsAtOnce, QString()).isEmpty())
         ini.WriteString(kSection, kConversionsAtOnce, QString::number(m_conversionsAtOnce));
+    if (m_choice.outputType >= 0) {
+        ini.WriteString(kSection, kOutputType, QString::number(m_choice.outputType));
+        ini.WriteString(kSection, kQuality, QString::number(m_choice.quality));
+        ini.WriteString(kSection, kCustomProfile, m_choice.customProfile);
+        ini.WriteString(kSection, kOwnSettings, m_choice.settings);
+    }
 }
 
 QString UserSettings::DefaultOutputFolder()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/TextFieldModel.h"
+#include "profiles/OutputChoice.h"
 #include "settings/CheckBoxModel.h"
 
 #include <QString>
@@ -28,6 +29,11 @@ public:
     int ConversionsAtOnce() const { return m_conversionsAtOnce; }
     void SetConversionsAtOnce(int jobs) { m_conversionsAtOnce = jobs < 0 ? 0 : jobs; }
 
+    // The output type and level (or custom profile, or own settings) last chosen; none
+    // until Load finds one or the window sets one.
+    const OutputChoice &Choice() const { return m_choice; }
+    void SetChoice(const OutputChoice &choice) { m_choice = choice; }
+
     // The output folder field's text before settings are loaded: ~/Clipwright.
     static QString DefaultOutputFolder();
 
@@ -36,12 +42,13 @@ public:
     // Stores the folder of the open dialog's current file name (the first file chosen the
     // last time the dialog was confirmed) as "InitDir"; writes nothing when it has none.
     void SaveInitDir(const QString &dialogFileName);
-    // Sets the two check boxes, the output folder field, the size limit and the conversions
-    // at the same time from the file; missing values untick the boxes, keep the field's
-    // text, set no limit and leave the conversions Automatic.
+    // Sets the two check boxes, the output folder field, the size limit, the conversions
+    // at the same time and the output choice from the file; missing values untick the
+    // boxes, keep the field's text, set no limit, leave the conversions Automatic and the
+    // choice none.
     void Load();
     // Writes the two check boxes, the output folder field and (once one was set) the size
-    // limit and the conversions at the same time. Throws EInOutError when the file cannot be written.
+    // limit, the conversions at the same time and the output choice. Throws EInOutError when the file cannot be written.
     void Save();
 
 private:
@@ -50,4 +57,5 @@ private:
     TextFieldModel m_outputFolder{DefaultOutputFolder()};
     TextFieldModel m_sizeLimit{QStringLiteral("None")};
     int m_conversionsAtOnce = 0;
+    OutputChoice m_choice;
 };

@@ -35,7 +35,7 @@ struct NotAdded
 // folder for the accepted files inside it and its sub-folders (each folder's files in name
 // order, then its sub-folders). What cannot be added is appended to notAdded: a file of
 // another type, a folder with nothing to add, a path that names nothing, a name that
-// arrived with bytes that are not UTF-8.
+// arrived with bytes that are not UTF-8 (also a file of an accepted type inside a folder).
 QStringList CollectSourceFiles(const QStringList &paths, QList<NotAdded> *notAdded);
 
 // Why a path was not added, in a few words ("no such file").

@@ -159,29 +159,57 @@ qint64 ProgressDialog::nowMs()
     return clock.elapsed();
 }
 
+void ProgressDialog::paceBatchStarts()
+{
+    m_work.clear();
+    double work = 0;
+    if (m_parts) {
+        const SourceListModel &list = m_parts->sources;
+        for (int row = 0; row < list.count(); ++row) {
+            if (!list.row(row).isChecked())
+                continue;
+            const double cut =
+                std::max(0.0, m_parts->jobs.CutSecondsOf(list.row(row).fileName(), row).toDouble());
+            m_work[row] = cut;
+            work += cut;
+        }
+    }
+    m_pace.StartBatch(nowMs(), work);
+    if (!m_batchShown && m_mainWindow)
+        m_mainTitle = m_mainWindow->windowTitle();
+    m_batchShown = true;
+}
+
 void ProgressDialog::paceJobStarts()
 {
-    const qint64 now = nowMs();
-    const qsizetype failed = m_parts ? m_parts->batch.FailedSources.size() : 0;
-    if (!m_batchShown) {
-        m_pace.StartBatch(now);
-        m_batchShown = true;
-        if (m_mainWindow)
-            m_mainTitle = m_mainWindow->windowTitle();
-    } else {
-        m_pace.EndJob(now, failed == m_failedBefore);
-    }
-    m_failedBefore = failed;
+    if (!m_batchShown)
+        paceBatchStarts();
     if (!m_parts)
         return;
-    // The rows still to come after this one, each with its own cut.
-    double later = 0;
-    const SourceListModel &list = m_parts->sources;
-    for (int row = m_parts->batch.CurrentRow() + 1; row < list.count(); ++row) {
-        if (list.row(row).isChecked())
-            later += m_parts->jobs.CutSecondsOf(list.row(row).fileName(), row).toDouble();
-    }
-    m_pace.StartJob(now, m_parts->jobs.CutSeconds.toDouble(), later);
+    m_paceRow = m_parts->batch.CurrentRow();
+    m_pace.StartJob(nowMs(), m_paceRow, m_parts->jobs.CutSeconds.toDouble());
+}
+
+void ProgressDialog::JobFinished(int row, bool converted)
+{
+    m_pace.EndJob(nowMs(), row, converted);
+    showPace();
+}
+
+void ProgressDialog::JobNotStarted(int row)
+{
+    const auto work = m_work.find(row);
+    if (work != m_work.end())
+        m_pace.DropJob(work->second);
+    showPace();
+}
+
+void ProgressDialog::BatchEnded()
+{
+    m_pace.EndBatch(nowMs());
+    if (m_slots > 1 && isVisible())
+        showSlots();
+    showPace();
 }
 
 void ProgressDialog::showPace()
@@ -192,31 +220,19 @@ void ProgressDialog::showPace()
         return;
     }
     const BatchPace::Figures f = m_pace.At(nowMs());
-    if (m_slots > 1) {
-        // Jobs side by side have no one current speed: the batch's share done gives its
-        // time left once a sound part of it is behind.
-        lblFilePace->clear();
-        QString batch = tr("Elapsed: %1").arg(BatchPace::DurationText(f.elapsedMs));
-        const double done =
-            m_state.TotalMax > 0 ? double(m_state.TotalPos) / m_state.TotalMax : 0.0;
-        if (BatchPace::Sound(f.elapsedMs, done, 1.0))
-            batch += QStringLiteral("    ") +
-                     BatchPace::TimeLeftText(qint64(f.elapsedMs * (1.0 - done) / done));
-        lblBatchPace->setText(batch);
-        if (m_mainWindow)
-            m_mainWindow->setWindowTitle(
-                QStringLiteral("%1% - Clipwright").arg(int(done * 100.0)));
-        return;
-    }
-    lblFilePace->setText(f.speed ? tr("Speed: %1    This file: %2 left")
-                                       .arg(BatchPace::SpeedText(*f.speed),
-                                            BatchPace::DurationText(*f.jobLeftMs))
-                                 : QString());
+    // A lone job shows its own time left; jobs side by side show their speed together.
+    QString file;
+    if (f.speed && f.jobLeftMs)
+        file = tr("Speed: %1    This file: %2 left")
+                   .arg(BatchPace::SpeedText(*f.speed), BatchPace::DurationText(*f.jobLeftMs));
+    else if (f.speed)
+        file = tr("Speed: %1").arg(BatchPace::SpeedText(*f.speed));
+    lblFilePace->setText(file);
     QString batch = tr("Elapsed: %1").arg(BatchPace::DurationText(f.elapsedMs));
     if (f.batchLeftMs)
         batch += QStringLiteral("    ") + BatchPace::TimeLeftText(*f.batchLeftMs);
     lblBatchPace->setText(batch);
-    // The task bar shows the batch's share done while the dialog is open.
+    // The task bar shows the batch's share of work done while the dialog is open.
     if (m_mainWindow && f.batchPercent)
         m_mainWindow->setWindowTitle(QStringLiteral("%1% - Clipwright").arg(*f.batchPercent));
 }
@@ -248,7 +264,7 @@ void ProgressDialog::showProgress()
     RefreshProgress(m_state);
     if (m_parts)
         m_parts->batch.RefreshCount = m_state.RefreshCount;
-    m_pace.Progress(nowMs(), m_state.CurrentPos);
+    m_pace.Progress(nowMs(), m_paceRow, m_state.CurrentPos);
     showState();
     showPace();
 }

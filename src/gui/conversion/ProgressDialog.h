@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <map>
 #include <vector>
 
 class QLabel;
@@ -50,6 +51,9 @@ public:
     void SlotJobStarted(const RunningJob &job) override;
     void SlotJobEnded(int slot) override;
     EncoderOutputCallback SlotOutputCallback(int slot) override;
+    void JobFinished(int row, bool converted) override;
+    void JobNotStarted(int row) override;
+    void BatchEnded() override;
 
     // Whether a job of the bound batch is running now.
     bool JobRunning() const;
@@ -84,6 +88,7 @@ public:
         QProgressBar *bar = nullptr;
         ProgressState state;
         bool active = false;
+        int row = -1; // the source row of the job on the line
     };
     const std::vector<JobLine> &JobLines() const { return m_lines; }
 
@@ -117,7 +122,9 @@ private:
     void endBatchFromDialog();
     void showState();
     bool confirm(const QString &text);
-    // A job of the batch starts: the previous one ended, and the pace learns of the new one.
+    // The batch starts: the pace learns the work of each ticked row.
+    void paceBatchStarts();
+    // A job of the batch starts (one at a time): the pace learns of it.
     void paceJobStarts();
     void showPace();
     // Several jobs at once: places the controls for `slots` job lines (1: the one-job
@@ -132,7 +139,10 @@ private:
 
     BatchPace m_pace;
     bool m_batchShown = false;
-    qsizetype m_failedBefore = 0;
+    // The work (cut seconds) of each ticked row of the batch, and the row of the job that
+    // runs when one runs at a time.
+    std::map<int, double> m_work;
+    int m_paceRow = -1;
     QString m_mainTitle;
 
     ProgramParts *m_parts = nullptr;

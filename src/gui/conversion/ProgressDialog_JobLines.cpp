@@ -65,6 +65,9 @@ void ProgressDialog::ShowJobSlots(int slots)
     slots = std::max(1, slots);
     if (slots != m_slots)
         layOut(slots);
+    // The batch's work is known from its start, so that its share done weighs each job by
+    // its length.
+    paceBatchStarts();
 }
 
 void ProgressDialog::layOut(int slots)
@@ -128,14 +131,12 @@ void ProgressDialog::SlotJobStarted(const RunningJob &job)
 {
     if (job.Slot < 0 || job.Slot >= int(m_lines.size()))
         return;
-    if (!m_batchShown) {
-        m_pace.StartBatch(nowMs());
-        m_batchShown = true;
-        if (m_mainWindow)
-            m_mainTitle = m_mainWindow->windowTitle();
-    }
+    if (!m_batchShown)
+        paceBatchStarts();
+    m_pace.StartJob(nowMs(), job.Row, job.CutSeconds.toDouble());
     JobLine &line = m_lines[size_t(job.Slot)];
     line.active = true;
+    line.row = job.Row;
     line.state = ProgressState();
     line.state.CutSeconds = job.CutSeconds;
     line.state.CodecArg = job.Job.CodecArg;
@@ -154,6 +155,7 @@ void ProgressDialog::SlotJobEnded(int slot)
         return;
     JobLine &line = m_lines[size_t(slot)];
     line.active = false;
+    line.row = -1;
     line.state = ProgressState();
     line.fileName->clear();
     line.fileName->setToolTip(QString());
@@ -175,6 +177,7 @@ void ProgressDialog::handleSlotOutput(int slot, const QString &chunk)
     state.StatusText = chunk;
     statStatePanel->setText(chunk);
     RefreshProgress(state);
+    m_pace.Progress(nowMs(), m_lines[size_t(slot)].row, state.CurrentPos);
     showSlots();
 }
 
@@ -197,6 +200,12 @@ void ProgressDialog::showSlots()
     }
     m_state.TotalMax = checked * 100;
     m_state.TotalPos = std::min(m_state.TotalMax, converted * 100 + share);
+    // The batch bar weighs each job by its work: a long clip half done is not one file
+    // among many.
+    if (const std::optional<double> done = m_pace.At(nowMs()).batchShare) {
+        m_state.TotalMax = 1000;
+        m_state.TotalPos = int(std::lround(*done * 1000.0));
+    }
     m_state.CurrentPos = furthest;
     // The counter names the last job begun: with two of three running, "Current: 2".
     if (checked > 0)

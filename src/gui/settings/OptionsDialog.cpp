@@ -159,6 +159,9 @@ OptionsDialog::Operations OptionsDialog::OperationsOn(ProgramParts &parts)
     operations.SaveCustomProfile = [&parts] { parts.outputOptions.SaveCustomProfile(); };
     operations.DeleteCustomProfile = [&parts] { parts.outputOptions.DeleteCustomProfile(); };
     operations.FillProfileBox = [&parts](OptionListModel &list) { parts.outputOptions.FillProfiles(list); };
+    operations.SelectProfileInEffect = [&parts](const QStringList &preferred) {
+        parts.outputOptions.SelectProfileInEffect(preferred);
+    };
     operations.ReadConversionsAtOnce = [&parts] { return parts.settings.ConversionsAtOnce(); };
     operations.StoreConversionsAtOnce = [&parts](int jobs) {
         parts.settings.SetConversionsAtOnce(jobs);
@@ -311,12 +314,18 @@ void OptionsDialog::onApplyRequested()
         (!m_operations.ReadConversionsAtOnce || m_operations.ReadConversionsAtOnce() != jobs))
         run([&] { m_operations.StoreConversionsAtOnce(jobs); });
     OptionListModel &profile = m_boxes.profile();
+    // The entry chosen on the main window, then a custom profile chosen here, are named
+    // before any other entry with the same values.
+    const QStringList chosen{profile.selectedText(), m_boxes.customProfile().text()};
     profile.clear();
     run([&] {
         if (m_operations.FillProfileBox)
             m_operations.FillProfileBox(profile);
+        if (m_operations.SelectProfileInEffect)
+            m_operations.SelectProfileInEffect(chosen);
     });
     hide();
+    Q_EMIT applied();
 }
 
 void OptionsDialog::onCancelRequested()

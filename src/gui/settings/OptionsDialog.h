@@ -17,9 +17,10 @@ class QPushButton;
 
 // The Options dialog: the eight option lists that hold the current encoding settings, the
 // custom profiles (choose one to apply it, Add, Save, Delete) and how many conversions run
-// at the same time. Modeless; OK keeps the
-// changes and refills the main window's profile list, Cancel takes the selections back to
-// what they were when the dialog was shown.
+// at the same time. Modeless; OK keeps the changes, refills the main window's profile list
+// and selects there the level or custom profile whose values are in effect (none when the
+// values match none); Cancel takes the selections back to what they were when the dialog
+// was shown.
 class OptionsDialog : public QDialog
 {
     Q_OBJECT
@@ -37,6 +38,9 @@ public:
         std::function<void()> DeleteCustomProfile;
         // Appends the quality levels and custom profiles to the main window's profile list.
         std::function<void(OptionListModel &)> FillProfileBox;
+        // Selects in the main window's profile list the entry whose values are in effect,
+        // the first named in preferred that matches; none when no entry does.
+        std::function<void(const QStringList &preferred)> SelectProfileInEffect;
         // The application's general error box.
         std::function<void(const QString &message)> ShowError;
         // "Conversions at the same time" as the user settings keep it (0: Automatic), and
@@ -70,6 +74,10 @@ public:
     QPushButton *btnCancel() const { return m_btnCancel; }
     // "Conversions at the same time": Automatic, then 1 up to the machine's cores.
     QComboBox *conversionsAtOnce() const { return m_cbbConversionsAtOnce; }
+
+Q_SIGNALS:
+    // OK was pressed: the settings shown are in effect and the profile list is refilled.
+    void applied();
 
 public Q_SLOTS:
     void onCustomProfileChosen();

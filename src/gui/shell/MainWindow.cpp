@@ -119,7 +119,8 @@ void MainWindow::onFirstShown()
     FillOptionBoxesAndSettings();
     // File drops from the desktop's file manager are accepted from now on.
     setAcceptDrops(true);
-    ApplySelectedProfile();
+    // The output type and level the user chose last, or the first ones.
+    RunGuarded([this] { m_parts.outputOptions.ApplyChoice(m_parts.settings.Choice()); });
     BindSources();
     BindPreview();
     BindConversion();
@@ -216,12 +217,24 @@ void MainWindow::ApplySelectedProfile()
 
 void MainWindow::onOutputTypeChosen()
 {
+    // Settings of the user's own stay for the new type; they may be one of its levels.
+    const bool ownSettings = m_parts.optionLists.profile().selectedIndex() < 0;
     ApplySelectedProfile();
+    if (ownSettings)
+        m_parts.outputOptions.SelectProfileInEffect({});
+    KeepOutputChoice();
 }
 
 void MainWindow::onProfileChosen()
 {
     ApplySelectedProfile();
+    KeepOutputChoice();
+}
+
+void MainWindow::KeepOutputChoice()
+{
+    m_parts.settings.SetChoice(m_parts.outputOptions.CurrentChoice());
+    SaveSettingsOnChange();
 }
 
 void MainWindow::RunGuarded(const std::function<void()> &step)
@@ -413,11 +426,23 @@ void MainWindow::trimMemory()
 
 void MainWindow::SetFormEnabled(bool enabled)
 {
+    if (!enabled && m_formEnabled)
+        m_focusBeforeBatch = focusWidget();
     m_formEnabled = enabled;
     for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!child->isWindow())
             child->setEnabled(enabled);
     }
+    if (!enabled)
+        return;
+    // The keyboard comes back where it was, or to the list: never to the first control of
+    // the window, the title's Minimize button, which the next Space would press.
+    QWidget *target = m_focusBeforeBatch;
+    if (!target || !target->isVisible() || !target->isEnabled() ||
+        target == btnWindowMinimize || target == btnWindowClose)
+        target = sourceList;
+    if (target)
+        target->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -450,6 +475,7 @@ void MainWindow::SaveSettingsAtClose()
     }
     // A settings file that cannot be written is reported; the program still ends, since a
     // window that cannot be closed would lose more than the settings.
+    m_parts.settings.SetChoice(m_parts.outputOptions.CurrentChoice());
     RunGuarded([this] { m_parts.settings.Save(); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -107,6 +108,7 @@ public:
 
     // Disables or enables the window for a batch: its own controls only, not the windows it
     // owns (the progress dialog must stay usable). While disabled it cannot be closed.
+    // Enabled again, it gives the keyboard back to the control that had it, or to the list.
     void SetFormEnabled(bool enabled);
     bool IsFormEnabled() const { return m_formEnabled; }
 
@@ -197,6 +199,8 @@ private:
     void onFirstShown();
     void onClosing();
     void SaveSettingsOnChange();
+    // Keeps the output type and level in effect in the user settings, saved at once.
+    void KeepOutputChoice();
     void onResized();
 
     ProgramParts &m_parts;
@@ -210,6 +214,8 @@ private:
     class ProgressDialog *m_converting = nullptr;
     bool m_outputSettingsBound = false;
     bool m_formEnabled = true;
+    // The control that had the keyboard when a batch disabled the window.
+    QPointer<QWidget> m_focusBeforeBatch;
     bool m_sizeLimitRefused = false;
 };
 

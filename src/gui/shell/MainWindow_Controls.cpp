@@ -166,6 +166,8 @@ void MainWindow::createControls()
     cbbProfile = new QComboBox(this);
     cbbProfile->setObjectName(QStringLiteral("cbbProfile"));
     cbbProfile->setGeometry(368, 160, 217, 21);
+    // Shown when the settings in effect are no level and no custom profile.
+    cbbProfile->setPlaceholderText(tr("Custom settings"));
     btnOptions = pictureButton(this, "btnOptions", {595, 160, 70, 20}, QStringLiteral("Ctrl + I"));
     btnOptions->setCaption(tr("Options"), QString(), 11);
     connect(btnOptions, &QAbstractButton::clicked, this, &MainWindow::onOptionsRequested);

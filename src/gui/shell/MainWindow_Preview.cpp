@@ -9,7 +9,9 @@
 #include "sources/SourceCommands.h"
 #include "sources/SourceListView.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 
 namespace {
 
@@ -60,11 +62,16 @@ void MainWindow::BindPreview()
     }
     if (auto *view = qobject_cast<SourceListView *>(sourceList)) {
         connect(view, &SourceListView::timesEdited, this, [this, parts] {
-            const QString error = parts->trimStrip.CheckEditedTimes();
-            if (error.isEmpty())
+            QString note;
+            const QString error = parts->trimStrip.CheckEditedTimes(&note);
+            if (!error.isEmpty()) {
+                if (SourceCommander && SourceCommander->hooks().ShowError)
+                    SourceCommander->hooks().ShowError(error);
                 return;
-            if (SourceCommander && SourceCommander->hooks().ShowError)
-                SourceCommander->hooks().ShowError(error);
+            }
+            // A time changed to fit the file is said, not done silently.
+            if (!note.isEmpty() && !parts->messages.Show(note, 3))
+                QMessageBox::information(this, QApplication::applicationName(), note);
         });
     }
 }

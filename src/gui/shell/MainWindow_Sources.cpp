@@ -83,6 +83,7 @@ void MainWindow::BindSources()
     optionsDialog = new OptionsDialog(parts->optionLists, this);
     OptionsDialog::Operations &operations = optionsDialog->operations();
     operations = OptionsDialog::OperationsOn(*parts);
+    connect(optionsDialog, &OptionsDialog::applied, this, &MainWindow::KeepOutputChoice);
     operations.ShowError = [parts](const QString &message) { showError(parts->messages, message); };
 }
 

@@ -5,8 +5,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include "sources/SourceRow.h"
+#include "text/TimeText.h"
 
 namespace {
 
@@ -145,6 +147,19 @@ QString SourceCellDelegate::EditorTime(const QString &displayText)
     digits.remove(QLatin1Char(':')).remove(QLatin1Char('_')).remove(QLatin1Char(' '));
     if (digits.isEmpty())
         return QString();
+    // Digits from the start, then blanks only, with the seconds field left blank: a number.
+    const qsizetype lastColon = displayText.lastIndexOf(QLatin1Char(':'));
+    const QString typed = displayText.left(lastColon).remove(QLatin1Char(':'));
+    static const QRegularExpression number(QStringLiteral("^[0-9]+[_ ]*$"));
+    const QString seconds = displayText.mid(lastColon + 1);
+    if (lastColon > 0 && number.match(typed).hasMatch() &&
+        seconds.count(QLatin1Char('_')) + seconds.count(QLatin1Char(' ')) == seconds.size()) {
+        bool ok = false;
+        const qint64 value = typed.left(typed.indexOf(QRegularExpression(QStringLiteral("[_ ]"))))
+                                 .toLongLong(&ok);
+        if (ok)
+            return TimeText::FromSeconds(value);
+    }
     QString text = displayText;
     text.replace(QLatin1Char('_'), QLatin1Char('0')).replace(QLatin1Char(' '), QLatin1Char('0'));
     return text;

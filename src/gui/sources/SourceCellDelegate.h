@@ -29,7 +29,8 @@ public:
                       const QModelIndex &index) const override;
 
     // The text a time editor holds: hh:mm:ss with blanks read as 0, or empty text when
-    // nothing but blanks was left.
+    // nothing but blanks was left. A number typed from the start that stops before the
+    // seconds field ("18", "90", "1234") is a number of seconds, as clipwright-cli reads it.
     static QString EditorTime(const QString &displayText);
 
 Q_SIGNALS:

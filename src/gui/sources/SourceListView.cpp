@@ -19,11 +19,28 @@
 
 namespace {
 
-// The header of the list: the check column shows a ticked box instead of a caption.
+// The header of the list: the check column shows a box instead of a caption, ticked when
+// every row is, empty when none is, and with a dash when some are.
 class SourceListHeader : public QHeaderView
 {
 public:
     explicit SourceListHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+    // How many rows of the list are ticked: none, some or all (an empty list has none).
+    Qt::CheckState RowsTicked() const
+    {
+        const QAbstractItemModel *rows = model();
+        const int count = rows ? rows->rowCount() : 0;
+        int ticked = 0;
+        for (int row = 0; row < count; ++row) {
+            if (rows->index(row, SourceRow::kTickColumn).data(Qt::CheckStateRole).toInt() ==
+                Qt::Checked)
+                ++ticked;
+        }
+        if (ticked == 0)
+            return Qt::Unchecked;
+        return ticked == count ? Qt::Checked : Qt::PartiallyChecked;
+    }
 
 protected:
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
@@ -34,7 +51,7 @@ protected:
         painter->restore();
         if (logicalIndex != SourceRow::kTickColumn)
             return;
-        // A ticked box drawn by hand, so that it looks the same under any style sheet.
+        // The box drawn by hand, so that it looks the same under any style sheet.
         const int side = 11;
         const QRect box(rect.center().x() - side / 2, rect.center().y() - side / 2, side, side);
         painter->save();
@@ -44,10 +61,16 @@ protected:
         painter->setBrush(QColor(0xf4, 0xf7, 0xfb));
         painter->drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
         painter->setPen(QPen(QColor(0x1a, 0x27, 0x3b), 1.6));
-        const QPointF tick[] = {QPointF(box.left() + 2.5, box.top() + 5.5),
-                                QPointF(box.left() + 4.5, box.top() + 8),
-                                QPointF(box.left() + 8.5, box.top() + 2.5)};
-        painter->drawPolyline(tick, 3);
+        const Qt::CheckState state = RowsTicked();
+        if (state == Qt::Checked) {
+            const QPointF tick[] = {QPointF(box.left() + 2.5, box.top() + 5.5),
+                                    QPointF(box.left() + 4.5, box.top() + 8),
+                                    QPointF(box.left() + 8.5, box.top() + 2.5)};
+            painter->drawPolyline(tick, 3);
+        } else if (state == Qt::PartiallyChecked) {
+            painter->drawLine(QPointF(box.left() + 2.5, box.center().y() + 0.5),
+                              QPointF(box.right() - 1.5, box.center().y() + 0.5));
+        }
         painter->restore();
     }
 };
@@ -69,6 +92,13 @@ SourceListView::SourceListView(QWidget *parent) : QTableView(parent)
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setHighlightSections(false);
+    // A click on the check column's box ticks every row, or unticks them all when every
+    // row is ticked.
+    horizontalHeader()->setSectionsClickable(true);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        if (section == SourceRow::kTickColumn)
+            tickAllRows();
+    });
     // A caption longer than its column (in some languages) ends in "...", its tool tip whole.
     horizontalHeader()->setTextElideMode(Qt::ElideRight);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -134,6 +164,12 @@ void SourceListView::setSourceModel(SourceListModel *model)
     connect(model, &QAbstractItemModel::rowsRemoved, this, changed);
     connect(model, &QAbstractItemModel::rowsInserted, this, changed);
     connect(model, &QAbstractItemModel::modelReset, this, changed);
+    // The header's box follows the rows' ticks.
+    QWidget *headerBox = horizontalHeader()->viewport();
+    for (auto signal : {&QAbstractItemModel::rowsRemoved, &QAbstractItemModel::rowsInserted})
+        connect(model, signal, headerBox, qOverload<>(&QWidget::update));
+    connect(model, &QAbstractItemModel::modelReset, headerBox, qOverload<>(&QWidget::update));
+    connect(model, &QAbstractItemModel::dataChanged, headerBox, qOverload<>(&QWidget::update));
     connect(model, &SourceListModel::selectionChanged, this,
             &SourceListView::pullSelectionFromModel);
     connect(model, &SourceListModel::focusChanged, this, &SourceListView::pullSelectionFromModel);
@@ -143,6 +179,20 @@ void SourceListView::setSourceModel(SourceListModel *model)
             &SourceListView::pushSelectionToModel);
     fitColumns(-1);
     pullSelectionFromModel();
+}
+
+Qt::CheckState SourceListView::RowsTicked() const
+{
+    return static_cast<const SourceListHeader *>(horizontalHeader())->RowsTicked();
+}
+
+void SourceListView::tickAllRows()
+{
+    if (!m_model)
+        return;
+    const Qt::CheckState tick = RowsTicked() == Qt::Checked ? Qt::Unchecked : Qt::Checked;
+    for (int row = 0; row < m_model->count(); ++row)
+        m_model->setData(m_model->index(row, SourceRow::kTickColumn), tick, Qt::CheckStateRole);
 }
 
 void SourceListView::pushSelectionToModel()

@@ -27,6 +27,13 @@ public:
     void setSourceModel(SourceListModel *model);
     SourceListModel *sourceModel() const { return m_model; }
 
+    // The header's box: ticked when every row is, empty when none is (or there are no
+    // rows), partly when some are.
+    Qt::CheckState RowsTicked() const;
+    // What a click on the header's box does: ticks every row, or unticks them all when
+    // every row is ticked.
+    void tickAllRows();
+
     // The local file paths of a drop, in order; other kinds of address are left out.
     static QStringList DroppedPaths(const QMimeData *mime);
 
