@@ -8,12 +8,14 @@
 #include "ProgressReporter.h"
 #include "Transcoder.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <new>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -35,6 +37,41 @@ void writeError(const std::string &message)
     line = "\n" + line + "\n";
     ssize_t ignored = ::write(STDERR_FILENO, line.data(), line.size());
     (void)ignored;
+}
+
+// Conversions in all for an output that must end within a size limit: the first, and two
+// more with less should it come out larger.
+constexpr int kSizeLimitRuns = 3;
+
+int64_t fileSize(const std::string &path)
+{
+    struct stat info
+    {
+    };
+    return ::stat(path.c_str(), &info) == 0 ? static_cast<int64_t>(info.st_size) : -1;
+}
+
+// The options of the next run for an output that came out at `size` bytes over `limit` in
+// `seconds`: the overshoot and 2% of the limit more come off the pictures' bitrate (the
+// sound's without pictures). Throws EncoderError when too little would be left.
+EncoderOptions withLess(const EncoderOptions &options, bool pictures, int64_t size,
+                        double seconds)
+{
+    const int64_t limit = options.sizeLimitBytes;
+    const std::string over = "the output came out at " + std::to_string(size) +
+                             " bytes, over the size limit of " + std::to_string(limit) +
+                             " bytes";
+    std::optional<int> EncoderOptions::*rate =
+        pictures ? &EncoderOptions::videoBitrateK : &EncoderOptions::audioBitrateK;
+    if (seconds <= 0 || !(options.*rate))
+        throw EncoderError(over);
+    const double excessK = (size - limit * 0.98) * 8.0 / 1000.0 / seconds;
+    const int lowered = *(options.*rate) - static_cast<int>(std::ceil(excessK));
+    if (lowered < 8)
+        throw EncoderError(over);
+    EncoderOptions next = options;
+    next.*rate = lowered;
+    return next;
 }
 
 } // namespace
@@ -76,10 +113,30 @@ int runEncoder(int argc, char **argv, EncoderKind kind)
                 progress.mapTime(0.5, analysed * 0.5);
             }
         }
-        transcoder.run(out.tempPath(), progress);
+        double converted = transcoder.run(out.tempPath(), progress);
+        const std::string shortfall = transcoder.shortfallNote();
+        // Rate control lands near the bitrate, not on it: an output over its limit is
+        // converted again with less, keeping the first pass's analysis.
+        EncoderOptions current = options;
+        for (int run = 1; current.sizeLimitBytes > 0; ++run) {
+            const int64_t size = fileSize(out.tempPath());
+            if (size <= current.sizeLimitBytes)
+                break;
+            if (run == kSizeLimitRuns)
+                throw EncoderError("the output came out at " + std::to_string(size) +
+                                   " bytes, over the size limit of " +
+                                   std::to_string(current.sizeLimitBytes) + " bytes");
+            current = withLess(current, transcoder.convertsVideo(), size, converted);
+            Transcoder again(current, source);
+            again.open();
+            converted = again.run(out.tempPath(), progress);
+        }
+        // Notes follow the progress; the one about the output's name comes last, where the
+        // program looks for it.
+        if (!shortfall.empty())
+            out.addNote(shortfall);
         out.commit();
-        // A note, when there is one, is the last line the program reads.
-        const std::string end = out.note().empty() ? "\n" : "\n" + out.note() + "\n";
+        const std::string end = out.endText();
         ssize_t ignored = ::write(STDERR_FILENO, end.data(), end.size());
         (void)ignored;
         return 0;

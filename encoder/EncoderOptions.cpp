@@ -96,11 +96,11 @@ EncoderOptions parseEncoderOptions(const std::vector<std::string> &args)
             o.noVideo = true;
             continue;
         }
-        static const std::array<const char *, 24> kValued = {
+        static const std::array<const char *, 25> kValued = {
             "-i",     "-vcodec",  "-acodec",  "-b",    "-ab",       "-s",      "-r",
             "-aspect", "-vol",    "-ac",      "-ar",   "-f",        "-ss",     "-t",
             "-b:v",   "-vprofile", "-level",  "-maxrate", "-bufsize", "-vtag", "-movflags",
-            "-fpsmax", "-pass",   "-passlogfile"};
+            "-fpsmax", "-pass",   "-passlogfile", "-sizelimit"};
         if (std::find_if(kValued.begin(), kValued.end(),
                          [&](const char *name) { return arg == name; }) == kValued.end())
             throw EncoderError("unknown option " + arg);
@@ -182,6 +182,13 @@ EncoderOptions parseEncoderOptions(const std::vector<std::string> &args)
             o.frontIndex = true;
         } else if (arg == "-pass") {
             o.twoPass = parseInt(arg, value, 1, 2) == 2;
+        } else if (arg == "-sizelimit") {
+            if (value.empty() || value.size() > 15 ||
+                value.find_first_not_of("0123456789") != std::string::npos)
+                badValue(arg, value);
+            o.sizeLimitBytes = std::strtoll(value.c_str(), nullptr, 10);
+            if (o.sizeLimitBytes <= 0)
+                badValue(arg, value);
         } else if (arg == "-passlogfile") {
             if (value.empty())
                 badValue(arg, value);
@@ -268,6 +275,11 @@ bool containerHoldsVideo(const std::string &container)
 {
     return container == "3gp" || container == "3g2" || container == "mp4" ||
            container == "mov" || container == "avi";
+}
+
+bool keepsSourceShape(const EncoderOptions &options, const std::string &container)
+{
+    return options.videoCodec == "h264" || options.videoCodec == "hevc" || container == "ipod";
 }
 
 } // namespace encoder

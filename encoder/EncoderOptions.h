@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,10 @@ struct EncoderOptions
     std::string passLogFile; // -passlogfile: the prefix of the first pass's log files
     int passStage = 0;       // set by the encoder itself: 0 one pass, 1 analysis, 2 final
 
+    // -sizelimit: the bytes the finished output must end within; 0 for no limit. An output
+    // that comes out larger is converted again with less, and failing that, is an error.
+    int64_t sizeLimitBytes = 0;
+
     std::optional<double> startSeconds;
     std::optional<double> durationSeconds;
 };
@@ -62,5 +67,10 @@ bool isMp4Family(const std::string &container);
 
 // Whether that container holds video at all.
 bool containerHoldsVideo(const std::string &container);
+
+// Whether the output is one of today's types (H.264 or H.265 video, or an M4A sound file):
+// their frame size, channels and sample rate are bounds that keep the source's own shape,
+// channels and rate, not a frame and a format every source is put into.
+bool keepsSourceShape(const EncoderOptions &options, const std::string &container);
 
 } // namespace encoder

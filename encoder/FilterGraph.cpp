@@ -43,6 +43,35 @@ std::string cutFilters(const char *trim, const char *setpts, std::optional<doubl
     return chain;
 }
 
+// The scaler's name of a colour matrix.
+const char *matrixName(AVColorSpace matrix)
+{
+    switch (matrix) {
+    case AVCOL_SPC_BT709:
+        return "bt709";
+    case AVCOL_SPC_BT470BG:
+        return "bt470";
+    case AVCOL_SPC_SMPTE240M:
+        return "smpte240m";
+    case AVCOL_SPC_FCC:
+        return "fcc";
+    case AVCOL_SPC_BT2020_NCL:
+        return "bt2020";
+    default:
+        return "smpte170m";
+    }
+}
+
+// Scaling keeps the source's matrix (the pictures are tagged with it) and delivers limited
+// range, whatever range and matrix the decoded frames say or leave unsaid.
+std::string colourScaleOptions(const ColourDescription &colour)
+{
+    if (!colour.isSet())
+        return {};
+    const std::string matrix = matrixName(colour.matrix);
+    return ":in_color_matrix=" + matrix + ":out_color_matrix=" + matrix + ":out_range=limited";
+}
+
 } // namespace
 
 std::string videoFilterChain(const EncoderOptions &options, std::optional<double> deliveredFps,
@@ -54,7 +83,7 @@ std::string videoFilterChain(const EncoderOptions &options, std::optional<double
     chain += cutFilters("trim", "setpts", options.startSeconds, options.durationSeconds);
     // Frames are dropped or repeated before scaling, so only kept frames are scaled.
     chain += "fps=fps=" + rational(plan.frameRate) + ":start_time=0,";
-    chain += plan.fit.filters() + ",";
+    chain += plan.fit.filters(colourScaleOptions(plan.colour)) + ",";
     chain += "setsar=sar=" + rational(plan.fit.sampleAspect) + ",format=pix_fmts=yuv420p";
     return chain;
 }
@@ -73,11 +102,16 @@ std::string audioFilterChain(const EncoderOptions &options, const AudioPlan &pla
     chain += "aresample=osr=" + std::to_string(plan.sampleRate) + ":ochl=" + outLayout +
              ":osf=" + (louder ? "dbl" : av_get_sample_fmt_name(encoderFormat)) +
              ":async=1:first_pts=0,";
-    // A gain above 1 goes through a look-ahead peak limiter at half a decibel below full
-    // scale, so loud passages are held there instead of clipping; its delay is taken back.
+    // A gain above 1 goes through a look-ahead peak limiter, so loud passages are held
+    // instead of clipping; its delay is taken back. It limits at four times the rate, which
+    // catches the peaks between the samples (the true peak), and 2.5 dB below full scale:
+    // lossy coding adds up to about 1.5 dB to the peaks of loud, dense sound, and what a
+    // decoder makes of the output stays at or below -1 dBTP.
     if (louder)
         chain += "volume=volume=" + seconds(options.volumePercent / 100.0) +
-                 ":precision=double,alimiter=limit=0.944:level=false:latency=true,";
+                 ":precision=double,aresample=osr=" + std::to_string(plan.sampleRate * 4) +
+                 ",alimiter=limit=0.75:level=false:latency=true,aresample=osr=" +
+                 std::to_string(plan.sampleRate) + ",";
     chain += std::string("aformat=sample_fmts=") + av_get_sample_fmt_name(encoderFormat) +
              ":sample_rates=" + std::to_string(plan.sampleRate) + ":channel_layouts=" + outLayout;
     return chain;

@@ -260,10 +260,15 @@ void OutputFile::commit()
         fail(errno);
     g_pending.store(false);
     m_committed = true;
-    const std::string end = m_note.empty() ? "\n" : "\n" + m_note + "\n";
+    const std::string end = endText();
     g_endLength = std::min(end.size(), sizeof g_endText);
     std::memcpy(g_endText, end.data(), g_endLength);
     g_committed.store(true);
+}
+
+std::string OutputFile::endText() const
+{
+    return "\n" + m_notesBefore + (m_note.empty() ? std::string() : m_note + "\n");
 }
 
 void OutputFile::commitOverClaim(const std::function<void(int)> &fail)

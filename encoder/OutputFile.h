@@ -40,8 +40,14 @@ public:
     // another program wrote under its own; empty when nothing.
     const std::string &note() const { return m_note; }
 
+    // A note about the conversion to say at the end, before the note about the commit.
+    void addNote(const std::string &note) { m_notesBefore += note + "\n"; }
+    // What the encoder says last after the commit: the notes, the commit's last of all.
+    std::string endText() const;
+
     // Installs the signal handlers (once per process): they remove the partial file and end
-    // the process with "Error: interrupted".
+    // the process with "Error: interrupted", or, once the output is complete under its
+    // name, with success and the end text.
     static void installSignalHandlers();
 
     // The hidden name of a partial file: "." + name + "." + pid + ".part", with name cut (at
@@ -60,6 +66,7 @@ private:
     struct stat m_claim{};   // the empty file that held the name at the start
     bool m_hasClaim = false;
     std::string m_note;
+    std::string m_notesBefore;
     bool m_committed = false;
 
     void commitOverClaim(const std::function<void(int)> &fail);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -51,7 +52,69 @@ void checkFrameLimit(const std::string &codec, int width, int height, const std:
     }
 }
 
+// The nearest even number of pixels, at least 2 and at most `most` (0: no bound).
+int evenSide(double pixels, int most)
+{
+    int side = 2 * static_cast<int>(std::lround(pixels / 2.0));
+    if (most > 0)
+        side = std::min(side, most & ~1);
+    return std::max(2, side);
+}
+
+// The matrices the scaler converts with.
+bool scalerKnowsMatrix(AVColorSpace matrix)
+{
+    return matrix == AVCOL_SPC_BT709 || matrix == AVCOL_SPC_BT470BG ||
+           matrix == AVCOL_SPC_SMPTE170M || matrix == AVCOL_SPC_SMPTE240M ||
+           matrix == AVCOL_SPC_FCC || matrix == AVCOL_SPC_BT2020_NCL;
+}
+
 } // namespace
+
+ColourDescription colourOf(const AVCodecParameters *source)
+{
+    ColourDescription c;
+    const bool hdSize = source->height >= 720 || source->width >= 1280;
+    const bool pal = source->height == 576 || source->width == 576;
+    c.matrix = scalerKnowsMatrix(source->color_space)
+                   ? source->color_space
+                   : (hdSize ? AVCOL_SPC_BT709 : pal ? AVCOL_SPC_BT470BG : AVCOL_SPC_SMPTE170M);
+    const bool hd = c.matrix == AVCOL_SPC_BT709 ||
+                    (hdSize && c.matrix != AVCOL_SPC_BT470BG && c.matrix != AVCOL_SPC_SMPTE170M);
+    const bool known = source->color_primaries != AVCOL_PRI_UNSPECIFIED &&
+                       source->color_primaries != AVCOL_PRI_RESERVED &&
+                       source->color_primaries != AVCOL_PRI_RESERVED0;
+    c.primaries = known ? source->color_primaries
+                        : (hd ? AVCOL_PRI_BT709 : pal ? AVCOL_PRI_BT470BG : AVCOL_PRI_SMPTE170M);
+    const bool knownTransfer = source->color_trc != AVCOL_TRC_UNSPECIFIED &&
+                               source->color_trc != AVCOL_TRC_RESERVED &&
+                               source->color_trc != AVCOL_TRC_RESERVED0;
+    c.transfer = knownTransfer ? source->color_trc : (hd ? AVCOL_TRC_BT709 : AVCOL_TRC_SMPTE170M);
+    c.range = AVCOL_RANGE_MPEG;
+    return c;
+}
+
+void boundedFrame(double displayWidth, double displayHeight, int boxWidth, int boxHeight,
+                  int *width, int *height)
+{
+    displayWidth = std::max(1.0, displayWidth);
+    displayHeight = std::max(1.0, displayHeight);
+    double scale = 1.0;
+    if (boxWidth > 0 && boxHeight > 0) {
+        // A portrait picture goes into the box stood on its end.
+        if ((displayHeight > displayWidth) != (boxHeight > boxWidth))
+            std::swap(boxWidth, boxHeight);
+        scale = std::min({1.0, boxWidth / displayWidth, boxHeight / displayHeight});
+    }
+    // Never beyond the box, nor beyond the source's own pixels (an odd side taken up to the
+    // next even one).
+    const int mostWidth = (static_cast<int>(std::ceil(displayWidth)) + 1) & ~1;
+    const int mostHeight = (static_cast<int>(std::ceil(displayHeight)) + 1) & ~1;
+    *width = evenSide(displayWidth * scale,
+                      boxWidth > 0 ? std::min(boxWidth, mostWidth) : mostWidth);
+    *height = evenSide(displayHeight * scale,
+                       boxHeight > 0 ? std::min(boxHeight, mostHeight) : mostHeight);
+}
 
 AVRational deliveredRate(double fps)
 {
@@ -108,9 +171,33 @@ VideoPlan planVideo(const EncoderOptions &options, std::optional<double> deliver
                        isH263Size(options.width, options.height));
     if (h263 && options.width)
         shown = AVRational{options.width * 12, options.height * 11};
-    plan.fit =
-        planVideoFit(par->width, par->height, av_guess_sample_aspect_ratio(input, stream, nullptr),
-                     orientationOf(stream), options.width, options.height, shown);
+    const AVRational sourceAspect = av_guess_sample_aspect_ratio(input, stream, nullptr);
+    const Orientation orientation = orientationOf(stream);
+    if (keepsSourceShape(options, std::string())) {
+        // The size asked for is a box: the picture keeps its shape and orientation inside
+        // it, with square pixels and no bars, and is never enlarged.
+        double shownWidth = par->width;
+        double shownHeight = par->height;
+        AVRational sar = sourceAspect.num > 0 && sourceAspect.den > 0 ? sourceAspect
+                                                                      : AVRational{1, 1};
+        if (orientation.swapsSides()) {
+            std::swap(shownWidth, shownHeight);
+            sar = AVRational{sar.den, sar.num};
+        }
+        if (av_q2d(sar) >= 1.0)
+            shownWidth *= av_q2d(sar);
+        else
+            shownHeight /= av_q2d(sar);
+        int width = 0;
+        int height = 0;
+        boundedFrame(shownWidth, shownHeight, options.width, options.height, &width, &height);
+        plan.fit = planVideoFit(par->width, par->height, sourceAspect, orientation, width, height,
+                                AVRational{width, height});
+        plan.colour = colourOf(par);
+    } else {
+        plan.fit = planVideoFit(par->width, par->height, sourceAspect, orientation,
+                                options.width, options.height, shown);
+    }
     checkFrameLimit(videoCodecFor(options, plan.fit.width, plan.fit.height), plan.fit.width,
                     plan.fit.height, sourcePath);
     if (options.durationSeconds)
@@ -119,12 +206,23 @@ VideoPlan planVideo(const EncoderOptions &options, std::optional<double> deliver
     return plan;
 }
 
-AudioPlan planAudio(const EncoderOptions &options, const AVCodecParameters *source)
+AudioPlan planAudio(const EncoderOptions &options, const std::string &container,
+                    const AVCodecParameters *source)
 {
     AudioPlan plan;
+    // The rates AAC is made for; a source at one of them keeps it.
+    static constexpr int kAacRates[] = {8000,  11025, 12000, 16000, 22050,
+                                        24000, 32000, 44100, 48000};
     if (options.audioCodec == "amr_nb") {
         plan.sampleRate = AmrNbEncoder::kSampleRate;
         plan.channels = 1;
+    } else if (keepsSourceShape(options, container)) {
+        const int sourceChannels = std::max(1, source->ch_layout.nb_channels);
+        plan.channels = std::min(sourceChannels, options.channels ? options.channels : 2);
+        const bool aacRate = std::find(std::begin(kAacRates), std::end(kAacRates),
+                                       source->sample_rate) != std::end(kAacRates);
+        plan.sampleRate = aacRate || !options.sampleRate ? source->sample_rate
+                                                         : options.sampleRate;
     } else {
         plan.sampleRate = options.sampleRate ? options.sampleRate : source->sample_rate;
         plan.channels =

@@ -8,6 +8,7 @@
 #include <string>
 
 extern "C" {
+#include <libavutil/pixfmt.h>
 #include <libavutil/rational.h>
 }
 
@@ -17,13 +18,32 @@ struct AVStream;
 
 namespace encoder {
 
+// How the output's pixel values are to be read: the colour primaries, transfer, matrix and
+// range written into H.264 and H.265 pictures. Unspecified when the type writes none.
+struct ColourDescription
+{
+    AVColorPrimaries primaries = AVCOL_PRI_UNSPECIFIED;
+    AVColorTransferCharacteristic transfer = AVCOL_TRC_UNSPECIFIED;
+    AVColorSpace matrix = AVCOL_SPC_UNSPECIFIED;
+    AVColorRange range = AVCOL_RANGE_UNSPECIFIED;
+
+    bool isSet() const { return matrix != AVCOL_SPC_UNSPECIFIED; }
+};
+
+// The colour description of a source stream as the output carries it: what the source says,
+// and where it says nothing, what players assume for its size (BT.709 from 720 lines or 1280
+// columns on, else BT.601: 625 lines for 576-line pictures, 525 otherwise). The output's
+// range is always limited: full-range pictures are converted.
+ColourDescription colourOf(const AVCodecParameters *source);
+
 // The output's picture stream: its constant frame rate, its frame and the picture inside
-// it, and how many frames the cut's length allows.
+// it, how many frames the cut's length allows, and its colour description.
 struct VideoPlan
 {
     AVRational frameRate{25, 1}; // the rate when neither the options nor the source say one
     VideoFit fit;
     int64_t frameLimit = INT64_MAX;
+    ColourDescription colour;
 };
 
 // Plans the picture stream from the options and the source stream; deliveredFps is the
@@ -42,8 +62,17 @@ struct AudioPlan
     int64_t sampleLimit = INT64_MAX;
 };
 
-// Plans the sound stream from the options and the source stream's parameters.
-AudioPlan planAudio(const EncoderOptions &options, const AVCodecParameters *source);
+// Plans the sound stream from the options and the source stream's parameters. Today's types
+// (keepsSourceShape) keep a mono source mono and keep the source's rate when AAC takes it.
+AudioPlan planAudio(const EncoderOptions &options, const std::string &container,
+                    const AVCodecParameters *source);
+
+// The frame today's types write for an upright picture of displayWidth x displayHeight
+// square pixels into the box boxWidth x boxHeight (0: no box): the box is turned to the
+// picture's orientation, the picture keeps its shape inside it and is never enlarged; both
+// sides even.
+void boundedFrame(double displayWidth, double displayHeight, int boxWidth, int boxHeight,
+                  int *width, int *height);
 
 // A script's frame rate as a fraction; its 29.97... is the NTSC rate 30000/1001.
 AVRational deliveredRate(double fps);

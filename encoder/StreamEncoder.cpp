@@ -113,6 +113,14 @@ std::unique_ptr<StreamEncoder> StreamEncoder::openVideo(const EncoderOptions &op
     ctx->time_base = av_inv_q(frameRate);
     ctx->framerate = frameRate;
     ctx->sample_aspect_ratio = plan.fit.sampleAspect;
+    // Players read untagged pictures by their size (BT.601 below 720 lines): the output
+    // says how its colours are meant.
+    if (plan.colour.isSet()) {
+        ctx->color_primaries = plan.colour.primaries;
+        ctx->color_trc = plan.colour.transfer;
+        ctx->colorspace = plan.colour.matrix;
+        ctx->color_range = plan.colour.range;
+    }
     ctx->bit_rate = static_cast<int64_t>(options.videoBitrateK.value_or(512)) * 1000;
     if (!h26x)
         ctx->gop_size = 12;

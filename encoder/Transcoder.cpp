@@ -13,6 +13,7 @@
 #include "StreamEncoder.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <mutex>
 #include <vector>
@@ -49,6 +50,7 @@ struct Transcoder::Impl
     std::unique_ptr<OutputStream> video;
     std::unique_ptr<OutputStream> audio;
     FramePtr frame{av_frame_alloc()};
+    double convertedSeconds = 0; // the output's length, once run has ended
     PacketPtr packet{av_packet_alloc()};
 
     // The first failure of any thread.
@@ -290,7 +292,7 @@ void Transcoder::open()
         d.videoPlan = planVideo(d.options, d.source.deliveredFps, d.input.context(),
                                 d.videoIn.stream, d.source.path);
     if (d.audioIn.active())
-        d.audioPlan = planAudio(d.options, d.audioIn.stream->codecpar);
+        d.audioPlan = planAudio(d.options, d.container, d.audioIn.stream->codecpar);
 }
 
 bool Transcoder::reportsVideo() const
@@ -359,7 +361,36 @@ double Transcoder::run(const std::string &writePath, ProgressReporter &progress)
     d.muxer->finish();
     ProgressReporter::Status last = d.status();
     progress.finish(last);
+    d.convertedSeconds = last.seconds;
     return last.seconds;
+}
+
+std::string Transcoder::shortfallNote() const
+{
+    const Impl &d = *m_impl;
+    // Less than this short of the stated end is the usual play between streams' ends.
+    constexpr double kShortfallSeconds = 1.0;
+    const AVFormatContext *ic = d.input.context();
+    if (!ic || ic->duration <= 0 || ic->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE)
+        return {};
+    const double stated = static_cast<double>(ic->duration) / AV_TIME_BASE;
+    double wanted = stated - d.startSeconds();
+    if (d.options.durationSeconds)
+        wanted = std::min(wanted, *d.options.durationSeconds);
+    if (wanted - d.convertedSeconds <= kShortfallSeconds)
+        return {};
+    auto clock = [](double seconds) {
+        const long long whole = static_cast<long long>(seconds);
+        char text[32];
+        if (whole >= 3600)
+            std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", whole / 3600,
+                          whole / 60 % 60, whole % 60);
+        else
+            std::snprintf(text, sizeof text, "%lld:%02lld", whole / 60, whole % 60);
+        return std::string(text);
+    };
+    return "Note: ended at " + clock(d.startSeconds() + d.convertedSeconds) + " of " +
+           clock(stated) + ": the file is incomplete";
 }
 
 } // namespace encoder

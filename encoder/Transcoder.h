@@ -41,6 +41,11 @@ public:
     // analysis pass) and returns the seconds converted. Throws EncoderError.
     double run(const std::string &writePath, ProgressReporter &progress);
 
+    // After run: when the source ended well before the length its header states (a cut-off
+    // download), the note that says so ("Note: ended at 0:07 of 0:15: the file is
+    // incomplete"); else empty text. A length only estimated from the bitrate says nothing.
+    std::string shortfallNote() const;
+
 private:
     struct Impl;
     std::unique_ptr<Impl> m_impl;

@@ -48,11 +48,13 @@ Orientation orientationOf(const AVStream *stream)
     return orientationFromMatrix(reinterpret_cast<const int32_t *>(data));
 }
 
-std::string VideoFit::filters() const
+std::string VideoFit::filters(const std::string &scaleOptions) const
 {
     const bool turns = orientation.swapsSides();
     std::string chain = "scale=" + std::to_string(turns ? pictureHeight : pictureWidth) + ":" +
                         std::to_string(turns ? pictureWidth : pictureHeight) + ":flags=bicubic";
+    if (!scaleOptions.empty())
+        chain += scaleOptions + ",format=pix_fmts=yuv420p";
     // Turning after scaling moves the fewest pixels.
     if (turns)
         chain += std::string(",transpose=dir=") + orientation.transpose;

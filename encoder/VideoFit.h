@@ -44,7 +44,10 @@ struct VideoFit
     bool hasBars() const { return pictureWidth < width || pictureHeight < height; }
 
     // The filters that scale, turn and frame the decoded pictures ("a,b,c", no trailing comma).
-    std::string filters() const;
+    // scaleOptions, when given, are added to the scaler's (":in_color_matrix=..."); the
+    // scaler then also delivers 4:2:0 pictures, so no later conversion reads the colours
+    // any other way.
+    std::string filters(const std::string &scaleOptions = {}) const;
 };
 
 // Plans the output frame for a source of sourceWidth x sourceHeight stored pixels with the

@@ -251,6 +251,13 @@ Rückgabewert: 0 alles konvertiert, 1 Fehler bei manchen, 2 Aufruffehler oder ni
     </message>
 </context>
 <context>
+    <name>EncoderNote</name>
+    <message>
+        <source>ended at %1 of %2: the file is incomplete</source>
+        <translation>endet bei %1 von %2: die Datei ist unvollständig</translation>
+    </message>
+</context>
+<context>
     <name>JobBuilder</name>
     <message>
         <source>its cut from %1 to %2 holds nothing to convert; set the end after the start</source>
@@ -769,6 +776,13 @@ Rückgabewert: 0 alles konvertiert, 1 Fehler bei manchen, 2 Aufruffehler oder ni
     <message>
         <source>Convert</source>
         <translation>Konvertieren</translation>
+    </message>
+</context>
+<context>
+    <name>SourceMeasuring</name>
+    <message>
+        <source>did not answer within %1 s</source>
+        <translation>hat nicht innerhalb von %1 s geantwortet</translation>
     </message>
 </context>
 <context>

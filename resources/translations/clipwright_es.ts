@@ -251,6 +251,13 @@ Estado de salida: 0 todo convertido, 1 alguno falló, 2 error de uso o nada que 
     </message>
 </context>
 <context>
+    <name>EncoderNote</name>
+    <message>
+        <source>ended at %1 of %2: the file is incomplete</source>
+        <translation>terminó en %1 de %2: el archivo está incompleto</translation>
+    </message>
+</context>
+<context>
     <name>JobBuilder</name>
     <message>
         <source>its cut from %1 to %2 holds nothing to convert; set the end after the start</source>
@@ -769,6 +776,13 @@ Estado de salida: 0 todo convertido, 1 alguno falló, 2 error de uso o nada que 
     <message>
         <source>Convert</source>
         <translation>Convertir</translation>
+    </message>
+</context>
+<context>
+    <name>SourceMeasuring</name>
+    <message>
+        <source>did not answer within %1 s</source>
+        <translation>no respondió en %1 s</translation>
     </message>
 </context>
 <context>

@@ -251,6 +251,13 @@ Code de sortie : 0 tout converti, 1 des échecs, 2 erreur d&apos;utilisation ou 
     </message>
 </context>
 <context>
+    <name>EncoderNote</name>
+    <message>
+        <source>ended at %1 of %2: the file is incomplete</source>
+        <translation>s&apos;arrête à %1 sur %2 : le fichier est incomplet</translation>
+    </message>
+</context>
+<context>
     <name>JobBuilder</name>
     <message>
         <source>its cut from %1 to %2 holds nothing to convert; set the end after the start</source>
@@ -769,6 +776,13 @@ Code de sortie : 0 tout converti, 1 des échecs, 2 erreur d&apos;utilisation ou 
     <message>
         <source>Convert</source>
         <translation>Convertir</translation>
+    </message>
+</context>
+<context>
+    <name>SourceMeasuring</name>
+    <message>
+        <source>did not answer within %1 s</source>
+        <translation>n&apos;a pas répondu en %1 s</translation>
     </message>
 </context>
 <context>

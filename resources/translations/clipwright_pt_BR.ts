@@ -250,6 +250,13 @@ Status de saída: 0 tudo convertido, 1 alguma falha, 2 erro de uso ou nada a ini
     </message>
 </context>
 <context>
+    <name>EncoderNote</name>
+    <message>
+        <source>ended at %1 of %2: the file is incomplete</source>
+        <translation>terminou em %1 de %2: o arquivo está incompleto</translation>
+    </message>
+</context>
+<context>
     <name>JobBuilder</name>
     <message>
         <source>its cut from %1 to %2 holds nothing to convert; set the end after the start</source>
@@ -768,6 +775,13 @@ Status de saída: 0 tudo convertido, 1 alguma falha, 2 erro de uso ou nada a ini
     <message>
         <source>Convert</source>
         <translation>Converter</translation>
+    </message>
+</context>
+<context>
+    <name>SourceMeasuring</name>
+    <message>
+        <source>did not answer within %1 s</source>
+        <translation>não respondeu em %1 s</translation>
     </message>
 </context>
 <context>

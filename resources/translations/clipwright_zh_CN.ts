@@ -247,6 +247,13 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
     </message>
 </context>
 <context>
+    <name>EncoderNote</name>
+    <message>
+        <source>ended at %1 of %2: the file is incomplete</source>
+        <translation>在 %1 / %2 处结束：文件不完整</translation>
+    </message>
+</context>
+<context>
     <name>JobBuilder</name>
     <message>
         <source>its cut from %1 to %2 holds nothing to convert; set the end after the start</source>
@@ -764,6 +771,13 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
     <message>
         <source>Convert</source>
         <translation>转换</translation>
+    </message>
+</context>
+<context>
+    <name>SourceMeasuring</name>
+    <message>
+        <source>did not answer within %1 s</source>
+        <translation>%1 秒内没有响应</translation>
     </message>
 </context>
 <context>

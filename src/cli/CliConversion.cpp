@@ -183,9 +183,14 @@ int CliConversion::AddSources(const CliOptions &options)
     services.probe = &m_probe;
     QString unreadable;
     services.showCodecErrorDialog = [&unreadable](const QString &path) { unreadable = path; };
+    QString unreadableReason;
+    services.noteUnreadableReason = [&unreadableReason](const QString &, const QString &reason) {
+        unreadableReason = reason;
+    };
     int added = 0;
     for (const QString &file : files) {
         unreadable.clear();
+        unreadableReason.clear();
         const int before = list.count();
         try {
             SourceAdding::AddSourceFiles(list, {file}, services);
@@ -194,7 +199,11 @@ int CliConversion::AddSources(const CliOptions &options)
             continue;
         }
         if (!unreadable.isEmpty()) {
-            m_report.Refused(file, QCoreApplication::translate("CliConversion", "no playable audio or video, or no duration"));
+            m_report.Refused(file, !unreadableReason.isEmpty()
+                                       ? unreadableReason
+                                       : QCoreApplication::translate(
+                                             "CliConversion",
+                                             "no playable audio or video, or no duration"));
             continue;
         }
         if (list.count() == before)
@@ -340,7 +349,12 @@ bool CliConversion::reportEnd(const QString &source, QString output,
         m_report.Failed(source, QCoreApplication::translate("CliConversion", "the encoder wrote no output"));
         return true;
     }
-    m_report.Done(source, output, written.size(), seconds);
+    // A cut-off source converted as far as it goes: done, with a warning.
+    const QString incomplete = EncoderNote::Incomplete(result.lastOutput);
+    if (!incomplete.isEmpty())
+        m_parts.log.WriteQuietly(
+            QStringLiteral("Conversion warning: %1 | %2").arg(source, incomplete));
+    m_report.Done(source, output, written.size(), seconds, incomplete);
     return true;
 }
 

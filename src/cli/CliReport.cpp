@@ -122,18 +122,29 @@ void CliReport::Progress(const QString &file, int percent, std::optional<double>
     }
 }
 
-void CliReport::Done(const QString &file, const QString &output, qint64 bytes, double seconds)
+void CliReport::Done(const QString &file, const QString &output, qint64 bytes, double seconds,
+                     const QString &warning)
 {
     ++m_converted;
     m_lastPercent = -1;
     m_lastProgressMs = -1;
     if (m_json) {
-        line(jsonLine({{"event", "done"}, {"file", file}, {"output", output}, {"bytes", bytes}}));
+        if (warning.isEmpty())
+            line(jsonLine(
+                {{"event", "done"}, {"file", file}, {"output", output}, {"bytes", bytes}}));
+        else
+            line(jsonLine({{"event", "done"},
+                           {"file", file},
+                           {"output", output},
+                           {"bytes", bytes},
+                           {"warning", warning}}));
     } else {
-        line(QStringLiteral("ok  %1 -> %2 (%3, %4 s)")
-                 .arg(shownName(file), shownName(output), FileSizeText::Of(bytes),
-                      QString::number(seconds, 'f', 1))
-                 .toLocal8Bit());
+        QString text = QStringLiteral("ok  %1 -> %2 (%3, %4 s)")
+                           .arg(shownName(file), shownName(output), FileSizeText::Of(bytes),
+                                QString::number(seconds, 'f', 1));
+        if (!warning.isEmpty())
+            text += QStringLiteral("; warning: ") + warning;
+        line(text.toLocal8Bit());
     }
 }
 

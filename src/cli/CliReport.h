@@ -22,7 +22,10 @@ public:
     // file's speed (x real time) and the run's time left in seconds, null until known.
     void Progress(const QString &file, int percent, std::optional<double> speed = std::nullopt,
                   std::optional<qint64> runLeftMs = std::nullopt);
-    void Done(const QString &file, const QString &output, qint64 bytes, double seconds);
+    // warning: what the user should know about a converted file ("ended at 0:07 of 0:15:
+    // the file is incomplete"), or empty text.
+    void Done(const QString &file, const QString &output, qint64 bytes, double seconds,
+              const QString &warning = QString());
     void Failed(const QString &file, const QString &reason);
     // The last JSON line: how many converted and how many failed.
     void Summary();

@@ -236,11 +236,12 @@ TEST_F(CliTest, TrimsCutTheOutput)
     };
     const Case cases[] = {
         {{"--start", "1", "--end", "00:00:02"}, " -ss 00:00:01 -t 1 ", 1.0},
-        {{"--start", "0:01"}, " -ss 00:00:01 -t 2 ", 2.0},
+        // A cut to the file's end gives no length: the encoder goes to the last sample.
+        {{"--start", "0:01"}, " -ss 00:00:01 \"", 2.0},
         {{"--end", "2"}, " -ss 00:00:00 -t 2 ", 2.0},
-        {{}, " -ss 00:00:00 -t 3 ", 3.0},
+        {{}, " -ss 00:00:00 \"", 3.0},
         // An end past the file's end is its end, as the window corrects it.
-        {{"--end", "1:00"}, " -ss 00:00:00 -t 3 ", 3.0},
+        {{"--end", "1:00"}, " -ss 00:00:00 \"", 3.0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());

@@ -1,5 +1,6 @@
 // clipwright-cli --size-limit on clips of 10 s, 60 s and 5 min: each output ends at or below
-// the limit, and at 85% of it or more when the profile's own bitrates would have gone over; a clip that cannot fit fails
+// the limit, and near it when the profile's own bitrates would have gone over; a clip that
+// cannot fit fails
 // before converting, naming the file, and the others go on; a limit that is no size is a
 // usage error.
 #include <QDir>
@@ -82,18 +83,24 @@ protected:
 
 TEST_F(SizeLimitTest, OutputsEndAtOrBelowTheLimit)
 {
+    // H.264 and H.265 take two passes and use 95% of the limit or more; the other types
+    // lower a constant bitrate.
     const struct
     {
         const char *type;
         const char *level;
         int seconds;
         const char *limitMB;
+        double leastUsed;
     } cases[] = {
-        {"h264", "acceptable", 10, "0.5"}, // 1104 kbit/s would make 1.3 MB; two passes
-        {"h265", "low", 60, "1.5"},        // 320 kbit/s would make 2.3 MB; two passes
-        {"m4a", "superb", 60, "1"},        // 192 kbit/s would make 1.4 MB: the sound gives way
-        {"h264", "Small Phone", 300, "8"}, // 576 kbit/s would make 20.6 MB; two passes
-        {"mp4", "superb", 300, "25"},      // 736 kbit/s would make 26.3 MB: the sound gives way
+        {"h264", "acceptable", 10, "0.5", 0.95}, // 1104 kbit/s would make 1.3 MB
+        {"h264", "normal", 10, "1", 0.95},
+        {"h264", "Small Phone", 300, "8", 0.95}, // 576 kbit/s would make 20.6 MB
+        {"h265", "low", 60, "1.5", 0.95},        // 320 kbit/s would make 2.3 MB
+        {"h265", "acceptable", 10, "0.5", 0.95},
+        {"h265", "normal", 10, "1", 0.95},
+        {"m4a", "superb", 60, "1", 0.85},   // 192 kbit/s would make 1.4 MB: the sound gives way
+        {"mp4", "superb", 300, "25", 0.85}, // 736 kbit/s would make 26.3 MB: the sound gives way
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.level + " " + c.limitMB);
@@ -105,7 +112,8 @@ TEST_F(SizeLimitTest, OutputsEndAtOrBelowTheLimit)
         ASSERT_EQ(files.size(), 1);
         const double limit = QString(c.limitMB).toDouble() * 1048576;
         EXPECT_LE(double(files.first().size()), limit);
-        EXPECT_GE(double(files.first().size()), 0.85 * limit);
+        EXPECT_GE(double(files.first().size()), c.leastUsed * limit)
+            << double(files.first().size()) / limit;
     }
 }
 

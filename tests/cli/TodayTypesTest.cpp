@@ -35,22 +35,23 @@ struct LevelCase
     int channels;
 };
 
-// The source runs at 60 frames per second: "Same as source" caps it at 30, Low takes 15.
-// 854x480 keeps square pixels, which is 16:9 within a pixel (427:240).
+// The source runs at 60 frames per second: "Same as source" caps it at 30, Low takes 15. Its
+// 640x360 pictures keep their shape inside each level's box and are never enlarged; its
+// 48000 Hz sound keeps its rate, and goes mono where the level asks for one channel.
 const LevelCase kCases[] = {
-    {"h264", "low", "h264", "Constrained Baseline", 13, 320, 240, "15/1", "4:3", 44100, 1},
-    {"h264", "acceptable", "h264", "Constrained Baseline", 30, 640, 360, "30/1", "16:9", 44100, 2},
-    {"h264", "normal", "h264", "High", 31, 854, 480, "30/1", "427:240", 44100, 2},
-    {"h264", "excellent", "h264", "High", 31, 1280, 720, "30/1", "16:9", 48000, 2},
-    {"h264", "superb", "h264", "High", 40, 1920, 1080, "30/1", "16:9", 48000, 2},
-    {"h265", "low", "hevc", "Main", 60, 320, 240, "15/1", "4:3", 44100, 1},
-    {"h265", "acceptable", "hevc", "Main", 63, 640, 360, "30/1", "16:9", 44100, 2},
-    {"h265", "normal", "hevc", "Main", 90, 854, 480, "30/1", "427:240", 44100, 2},
-    {"h265", "excellent", "hevc", "Main", 93, 1280, 720, "30/1", "16:9", 48000, 2},
-    {"h265", "superb", "hevc", "Main", 120, 1920, 1080, "30/1", "16:9", 48000, 2},
-    {"m4a", "low", nullptr, nullptr, 0, 0, 0, nullptr, nullptr, 44100, 1},
-    {"m4a", "acceptable", nullptr, nullptr, 0, 0, 0, nullptr, nullptr, 44100, 2},
-    {"m4a", "normal", nullptr, nullptr, 0, 0, 0, nullptr, nullptr, 44100, 2},
+    {"h264", "low", "h264", "Constrained Baseline", 13, 320, 180, "15/1", "16:9", 48000, 1},
+    {"h264", "acceptable", "h264", "Constrained Baseline", 30, 640, 360, "30/1", "16:9", 48000, 2},
+    {"h264", "normal", "h264", "High", 31, 640, 360, "30/1", "16:9", 48000, 2},
+    {"h264", "excellent", "h264", "High", 31, 640, 360, "30/1", "16:9", 48000, 2},
+    {"h264", "superb", "h264", "High", 40, 640, 360, "30/1", "16:9", 48000, 2},
+    {"h265", "low", "hevc", "Main", 60, 320, 180, "15/1", "16:9", 48000, 1},
+    {"h265", "acceptable", "hevc", "Main", 63, 640, 360, "30/1", "16:9", 48000, 2},
+    {"h265", "normal", "hevc", "Main", 90, 640, 360, "30/1", "16:9", 48000, 2},
+    {"h265", "excellent", "hevc", "Main", 93, 640, 360, "30/1", "16:9", 48000, 2},
+    {"h265", "superb", "hevc", "Main", 120, 640, 360, "30/1", "16:9", 48000, 2},
+    {"m4a", "low", nullptr, nullptr, 0, 0, 0, nullptr, nullptr, 48000, 1},
+    {"m4a", "acceptable", nullptr, nullptr, 0, 0, 0, nullptr, nullptr, 48000, 2},
+    {"m4a", "normal", nullptr, nullptr, 0, 0, 0, nullptr, nullptr, 48000, 2},
     {"m4a", "excellent", nullptr, nullptr, 0, 0, 0, nullptr, nullptr, 48000, 2},
     {"m4a", "superb", nullptr, nullptr, 0, 0, 0, nullptr, nullptr, 48000, 2},
 };

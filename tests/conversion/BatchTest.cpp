@@ -191,6 +191,43 @@ void BatchTest::failingSourceIsReportedAfterOpeningTheFolder()
     QVERIFY(failed[0].contains("exit code"));
 }
 
+// A download cut off in the middle converts as far as it goes; the end box and the log say
+// where it ended and that the file is incomplete.
+void BatchTest::aCutOffSourceConvertsWithAWarning()
+{
+    const QString whole = m_dir->path() + "/whole.mp4";
+    QCOMPARE(QProcess::execute("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
+                                          "testsrc=size=96x64:rate=10", "-f", "lavfi", "-i",
+                                          "sine=frequency=440:sample_rate=22050", "-t", "6",
+                                          "-c:v", "mpeg4", "-c:a", "aac", "-movflags",
+                                          "faststart", "-shortest", whole}),
+             0);
+    QFile full(whole);
+    QVERIFY(full.open(QIODevice::ReadOnly));
+    const QString cut = m_dir->path() + "/download.mp4";
+    QFile half(cut);
+    QVERIFY(half.open(QIODevice::WriteOnly));
+    half.write(full.read(full.size() / 2));
+    half.close();
+    addRow(cut, true, "00:00:06");
+    addRow(m_clips[0]);
+    m_proc->batch.Run();
+
+    QCOMPARE(outputs(), QStringList({"clip1.3gp", "download.3gp"}));
+    QCOMPARE(g_events.size(), 2);
+    const QRegularExpression warning(
+        QRegularExpression::escape(cut) +
+        " \\(ended at 0:0[1-4] of 0:06: the file is incomplete\\)\n");
+    QVERIFY2(g_events[1].contains(warning), qPrintable(g_events[1]));
+    QVERIFY(!g_events[1].contains(m_clips[0]));
+    const QStringList warned = logLines("Conversion warning: ");
+    QCOMPARE(warned.size(), 1);
+    QVERIFY2(warned[0].contains(QRegularExpression(
+                 QRegularExpression::escape(cut) +
+                 " \\| ended at 0:0[1-4] of 0:06: the file is incomplete")),
+             qPrintable(warned[0]));
+}
+
 void BatchTest::aClipThatCannotFitTheSizeLimitIsNamedAndTheRestConvert()
 {
     // Twenty minutes into 1 MB leaves about 6 kbit/s: that job is refused before an encoder

@@ -164,6 +164,7 @@ private Q_SLOTS:
     void stopBeforeTheEncoderStartsStartsNone();
     void stopAnsweredNoChangesNothing();
     void failingSourceIsReportedAfterOpeningTheFolder();
+    void aCutOffSourceConvertsWithAWarning();
     void failingSourceIsNotReportedWhenPoweringOff();
     void aClipThatCannotFitTheSizeLimitIsNamedAndTheRestConvert();
     void theClockStopsWithTheLastJobAndARefusedJobLeavesNoWork();

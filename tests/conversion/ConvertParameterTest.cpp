@@ -38,9 +38,11 @@ protected:
         m_proc.outputOptions.ApplyProfile();
     }
 
-    void addRow(const QString &path, const QString &start, const QString &end)
+    // A row trimmed to [start, end] of a source that lasts duration.
+    void addRow(const QString &path, const QString &start, const QString &end,
+                const QString &duration = "10:00:00", qint64 durationMs = 0)
     {
-        SourceRow row = SourceRow::ForNewSource(path, "1 MB", end);
+        SourceRow row = SourceRow::ForNewSource(path, "1 MB", duration, durationMs);
         row.setCell(SourceRow::kStartColumn, start);
         row.setCell(SourceRow::kEndColumn, end);
         m_proc.sources.appendRow(row);
@@ -223,6 +225,41 @@ TEST_F(ConvertParameterTest, CommandLineShapeFollowsTheOutputType)
         EXPECT_EQ(line, m_appDir + "tcore -y -i \"/v/clip.avi\"" + c.arguments +
                             " -ss 00:00:05 -t 10 \"" + m_outDir + "/clip" + c.ext + '"')
             << "type " << c.type;
+    }
+}
+
+// A cut that ends where the source ends gives the encoder no length, so the last fraction
+// of a second is converted too; a source under a second is one. Other trims keep their whole
+// seconds.
+TEST_F(ConvertParameterTest, ACutToTheSourcesEndGivesNoLength)
+{
+    struct Case
+    {
+        const char *start, *end, *duration;
+        qint64 durationMs;
+        const char *cut, *seconds;
+        double length;
+    };
+    const Case cases[] = {
+        {"00:00:00", "00:00:11", "00:00:11", 11260, " -ss 00:00:00", "11", 11.26},
+        {"00:00:05", "00:00:11", "00:00:11", 11260, " -ss 00:00:05", "6", 6.26},
+        {"00:00:11", "00:00:11", "00:00:11", 11260, " -ss 00:00:11", "1", 0.26},
+        {"00:00:00", "00:00:01", "00:00:01", 900, " -ss 00:00:00", "1", 0.9},
+        {"00:00:00", "00:00:10", "00:00:11", 11260, " -ss 00:00:00 -t 10", "10", 10},
+        // A restored row does not know its exact length: the encoder finds the end.
+        {"00:00:00", "00:00:11", "00:00:11", 0, " -ss 00:00:00", "11", 11},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.start) + "-" + c.end + " of " + std::to_string(c.durationMs));
+        m_proc.sources.clear();
+        addRow("/v/clip.avi", c.start, c.end, c.duration, c.durationMs);
+        const QString line = m_proc.jobs.Build("/v/clip.avi");
+        m_proc.jobs.ClaimedOutput.Release();
+        EXPECT_EQ(m_proc.jobs.Job.CutArg, c.cut);
+        EXPECT_TRUE(line.endsWith(QString(c.cut) + " \"" + m_outDir + "/clip.3gp\""))
+            << line.toStdString();
+        EXPECT_EQ(m_proc.jobs.CutSeconds, c.seconds);
+        EXPECT_DOUBLE_EQ(m_proc.jobs.CutLength, c.length);
     }
 }
 

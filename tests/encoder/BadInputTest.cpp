@@ -180,8 +180,9 @@ TEST_F(BadInput, ConvertedIntoAFrameAndARateThePhoneTakes)
     } cases[] = {
         {"odd.mp4", kH264SourceSize, "322x242", "25/1", 25},
         {"odd.mp4", kH265SourceSize, "322x242", "25/1", 25},
-        {"odd.mp4", kH264, "640x360", "25/1", 25},
-        {"huge.mp4", kH264, "640x360", "2/1", 2},
+        // H.264's size is a box: the picture keeps its shape inside it, never enlarged.
+        {"odd.mp4", kH264, "322x242", "25/1", 25},
+        {"huge.mp4", kH264, "360x360", "2/1", 2},
         {"fast.mp4", kH264SourceSize, "160x120", "30/1", 9},
         {"fast.mp4", kMp4, "160x120", "15/1", 5},
         {"clock0.mp4", kH264SourceSize, "160x120", "25/1", 50},

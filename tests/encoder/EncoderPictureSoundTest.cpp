@@ -239,9 +239,10 @@ TEST_F(EncoderPictureSound, RaisedVolumeIsLimitedNotClipped)
         EXPECT_NEAR(soundPeak(output, 0.3, 0.8), 0.2 * c.gain, 0.2 * c.gain * 0.15);
         double loud = soundPeak(output, 1.2, 1.9);
         if (c.gain > 1) {
-            // The loud part gets louder only up to just under full scale.
-            EXPECT_GT(loud, 0.9);
-            EXPECT_LT(loud, 1.0);
+            // The loud part is held where no decoder clips: its peaks stay below -1 dBFS
+            // (0.891), at the limiter's 2.5 dB below full scale (0.75).
+            EXPECT_GT(loud, 0.7);
+            EXPECT_LT(loud, 0.891);
             std::vector<short> samples = soundSamples(output);
             ASSERT_GT(samples.size(), 100000u);
             size_t clipped = 0;

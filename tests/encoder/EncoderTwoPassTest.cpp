@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <regex>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -136,3 +137,31 @@ INSTANTIATE_TEST_SUITE_P(Codecs, EncoderTwoPass, ::testing::ValuesIn(kCases),
                          });
 
 } // namespace
+
+// Rate control lands near the bitrate, not on it: an output over its size limit is converted
+// again with less and ends within the limit; one that cannot get there fails and leaves
+// nothing behind.
+TEST_F(EncoderTwoPass, AnOutputOverItsSizeLimitIsConvertedAgainOrRefused)
+{
+    TempDir out;
+    const std::string args = "-vcodec h264 -vprofile high -level 3.1 -acodec aac -b 600 "
+                             "-s 640x360 -fpsmax 30 -maxrate 900 -bufsize 1200 -ab 64 -ac 2 "
+                             "-ar 44100 -pass 2 -sizelimit ";
+    // 600 kbit/s for 8 s make about 660 KB; the limit leaves two thirds of that.
+    RunResult r = convert(s_dir->file("source.mp4"), args + "450000", out.file("clip.mp4"));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    struct stat info
+    {
+    };
+    ASSERT_EQ(::stat(out.file("clip.mp4").c_str(), &info), 0);
+    EXPECT_LE(info.st_size, 450000);
+    EXPECT_GE(info.st_size, 450000 * 0.9);
+
+    r = convert(s_dir->file("source.mp4"), args + "20000", out.file("tiny.mp4"));
+    EXPECT_NE(r.exitCode, 0);
+    const std::vector<std::string> errors = errorLines(r.output);
+    ASSERT_EQ(errors.size(), 1u) << r.output;
+    EXPECT_NE(errors[0].find("over the size limit of 20000 bytes"), std::string::npos)
+        << errors[0];
+    EXPECT_EQ(out.entries(), std::vector<std::string>{"clip.mp4"});
+}

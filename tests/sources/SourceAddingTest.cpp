@@ -116,7 +116,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("seconds");
         QTest::newRow("two seconds") << "ok.avi" << 2;
-        QTest::newRow("0.9 seconds gives 0") << "short.mp4" << 0;
+        QTest::newRow("0.9 seconds is a source") << "short.mp4" << 1;
         QTest::newRow("damaged") << "damaged.avi" << 0;
         QTest::newRow("missing") << "missing.avi" << 0;
         QTest::newRow("folder") << "dir.avi" << 0;
@@ -181,12 +181,16 @@ private Q_SLOTS:
                                 path("ok.avi"),  path("clip.mkv"),  path("folder"),
                                 path("dir.avi"), path("MOVIE.AVI"), path("a.avi"),
                                 path("A.avi"),   m_special,         path("pipe.avi")};
-        QCOMPARE(SourceAdding::AddSourceFiles(list, paths, servicesFor(probe, recorder, list)), 6);
+        QCOMPARE(SourceAdding::AddSourceFiles(list, paths, servicesFor(probe, recorder, list)), 7);
 
-        QCOMPARE(fileNames(list), QStringList({path("ok.avi"), path("clip.mkv"), path("MOVIE.AVI"),
-                                               path("a.avi"), path("A.avi"), m_special}));
-        QCOMPARE(recorder.codecErrors, QStringList({path("short.mp4"), path("damaged.avi"),
-                                                    path("dir.avi"), path("pipe.avi")}));
+        QCOMPARE(fileNames(list),
+                 QStringList({path("ok.avi"), path("short.mp4"), path("clip.mkv"),
+                              path("MOVIE.AVI"), path("a.avi"), path("A.avi"), m_special}));
+        QCOMPARE(recorder.codecErrors,
+                 QStringList({path("damaged.avi"), path("dir.avi"), path("pipe.avi")}));
+        // A source under a second shows as one and keeps its exact length for the job.
+        QCOMPARE(list.row(1).cell(SourceRow::kDurationColumn), QString("00:00:01"));
+        QVERIFY(qAbs(list.row(1).durationMs - 900) <= 50);
         const SourceRow &row = list.row(0);
         QCOMPARE(row.cell(0), QString("True"));
         QVERIFY(QRegularExpression("^\\d+(\\.\\d{1,2})? (B|KB|MB)$").match(row.cell(2)).hasMatch());

@@ -66,6 +66,49 @@ TEST(SourceMeasuring, RowsKeepTheOrderGivenWhileFilesAreMeasuredSideBySide)
     EXPECT_EQ(list.row(5).cell(SourceRow::kDurationColumn), "00:00:21");
 }
 
+// Takes pauseMs to measure a file, showing a sign of life every 20 ms, or none.
+class SlowProbe : public IMediaProbe
+{
+public:
+    SlowProbe(int pause, bool answers) : pauseMs(pause), answersMeanwhile(answers) {}
+    const int pauseMs;
+    const bool answersMeanwhile;
+
+    std::optional<qint64> RenderDuration(const QString &path) override
+    {
+        return RenderDuration(path, {});
+    }
+    std::optional<qint64> RenderDuration(const QString &,
+                                         const std::function<void()> &answering) override
+    {
+        for (int waited = 0; waited < pauseMs; waited += 20) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (answersMeanwhile && answering)
+                answering();
+        }
+        return qint64(10000000);
+    }
+    std::optional<qint64> FileSize(const QString &, QString *) override { return 1024; }
+};
+
+// A loaded machine reads a good file slowly: it is measured however long that takes, as long
+// as it keeps answering. A file silent for the whole limit is given up, and says why.
+TEST(SourceMeasuring, ASlowFileThatAnswersIsMeasuredAndASilentOneIsNamed)
+{
+    static SlowProbe slow(900, true);
+    static SlowProbe silent(900, false);
+    {
+        SourceMeasuring measuring(slow, {"/v/slow.mp4"}, 1, 300);
+        const SourceMeasuring::Result result = measuring.Take(0);
+        EXPECT_EQ(result.duration, qint64(10000000));
+        EXPECT_TRUE(result.reason.isEmpty());
+    }
+    SourceMeasuring measuring(silent, {"/v/silent.mp4"}, 1, 300);
+    const SourceMeasuring::Result result = measuring.Take(0);
+    EXPECT_FALSE(result.duration.has_value());
+    EXPECT_EQ(result.reason, "did not answer within 1 s");
+}
+
 // A pipe named like a video opens for reading only when somebody writes into it: its probe
 // waits without end. It counts as a file that cannot be read, the file after it is added.
 TEST(SourceMeasuring, AFileThatNeverAnswersHoldsUpNothing)

@@ -71,6 +71,17 @@ void BatchRunner::noteFailure(int row, const QString &text)
     m_failedRows << row;
 }
 
+void BatchRunner::noteIncomplete(int row, const QString &source, const EncoderResult &result)
+{
+    // A cut-off source converts as far as it goes; the user learns that it was not all.
+    const QString warning = EncoderNote::Incomplete(result.lastOutput);
+    if (warning.isEmpty())
+        return;
+    noteFailure(row, source + QStringLiteral(" (") + EncoderNote::IncompleteForUser(warning) +
+                         QLatin1Char(')'));
+    m_log.WriteQuietly(QStringLiteral("Conversion warning: %1 | %2").arg(source, warning));
+}
+
 void BatchRunner::finish()
 {
     m_state = stopping() ? State::Stopped : State::Finished;
@@ -263,10 +274,13 @@ void BatchRunner::runJob(const QString &source)
         noteFailure(m_row, source + QStringLiteral(" (") + JobFailure::ReasonFor(result) +
                                QLatin1Char(')'));
         m_log.WriteQuietly(failure);
-    } else if (const QString note = EncoderNote::FromOutput(result.lastOutput, claimed);
-               !note.isEmpty()) {
-        // The output took another name: somebody else's file held the claimed one.
-        m_log.WriteQuietly(note);
+    } else {
+        noteIncomplete(m_row, source, result);
+        if (const QString note = EncoderNote::FromOutput(result.lastOutput, claimed);
+            !note.isEmpty()) {
+            // The output took another name: somebody else's file held the claimed one.
+            m_log.WriteQuietly(note);
+        }
     }
     if (env.JobEnded && !stoppedDuringJob)
         env.JobEnded(m_row, failure.isEmpty());
@@ -395,9 +409,11 @@ void BatchRunner::endInSlot(int slot)
         noteFailure(job->Row, job->Source + QStringLiteral(" (") + JobFailure::ReasonFor(result) +
                                   QLatin1Char(')'));
         m_log.WriteQuietly(failure);
-    } else if (const QString note = EncoderNote::FromOutput(result.lastOutput, claimed);
-               !note.isEmpty()) {
-        m_log.WriteQuietly(note);
+    } else {
+        noteIncomplete(job->Row, job->Source, result);
+        if (const QString note = EncoderNote::FromOutput(result.lastOutput, claimed);
+            !note.isEmpty())
+            m_log.WriteQuietly(note);
     }
     if (env.JobEnded && !stoppedDuringJob)
         env.JobEnded(job->Row, failure.isEmpty());

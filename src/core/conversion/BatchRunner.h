@@ -91,6 +91,9 @@ private:
     void endInSlot(int slot);
     // Notes a failed source: the warning lists them in row order.
     void noteFailure(int row, const QString &text);
+    // Puts the warning of a job whose source ended before its stated length in the failure
+    // list and the log; nothing for any other job.
+    void noteIncomplete(int row, const QString &source, const EncoderResult &result);
     // Names a file whose job was refused before it started, and counts it as done.
     void noteRefused(const QString &source, const JobRefused &refused);
     void completionActions();

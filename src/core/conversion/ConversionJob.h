@@ -27,6 +27,8 @@ struct ConversionJob
     QString OutputExt;       // output type's extension
     // H.264 and H.265 only: " -vprofile P -level L -maxrate M -bufsize B", else empty.
     QString VideoCodingArg;
+    // With a size limit: " -sizelimit " + the bytes the output must end within, else empty.
+    QString SizeLimitArg;
 
     bool operator==(const ConversionJob &other) const = default;
 };

@@ -1,10 +1,21 @@
 #include "conversion/EncoderNote.h"
 
-#include <QFileInfo>
+#include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace EncoderNote {
 
 namespace {
+
+const char *const kIncomplete = QT_TRANSLATE_NOOP("EncoderNote",
+                                                  "ended at %1 of %2: the file is incomplete");
+
+const QRegularExpression &incompletePattern()
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        "^Note: (ended at ([0-9:]+) of ([0-9:]+): the file is incomplete)\\s*$"));
+    return pattern;
+}
 
 QString opening(const QString &claimed)
 {
@@ -60,6 +71,27 @@ QString MovedOutput(const QString &lastOutput, const QString &claimed)
         moved.indexOf(QLatin1Char('/'), folder.size()) >= 0)
         return QString();
     return moved;
+}
+
+QString Incomplete(const QString &lastOutput)
+{
+    const QStringList lines =
+        lastOutput.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch match = incompletePattern().match(line.trimmed());
+        if (match.hasMatch())
+            return match.captured(1);
+    }
+    return QString();
+}
+
+QString IncompleteForUser(const QString &warning)
+{
+    const QRegularExpressionMatch match = incompletePattern().match(QStringLiteral("Note: ") + warning);
+    if (!match.hasMatch())
+        return warning;
+    return QCoreApplication::translate("EncoderNote", kIncomplete)
+        .arg(match.captured(2), match.captured(3));
 }
 
 } // namespace EncoderNote

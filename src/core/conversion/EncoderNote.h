@@ -17,4 +17,12 @@ QString FromOutput(const QString &lastOutput, const QString &claimed);
 // same folder; else empty text.
 QString MovedOutput(const QString &lastOutput, const QString &claimed);
 
+// The warning of an encoder whose source ended well before the length its header states (a
+// cut-off download), in English for the log: "ended at 0:07 of 0:15: the file is
+// incomplete"; else empty text. The encoder writes it as a note before its last line.
+QString Incomplete(const QString &lastOutput);
+
+// That warning in the user's language, for the failure list.
+QString IncompleteForUser(const QString &warning);
+
 } // namespace EncoderNote

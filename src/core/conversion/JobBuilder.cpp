@@ -21,6 +21,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -102,13 +103,37 @@ QString JobBuilder::CutStartOf(const QString &s, int row)
     return m_sources.row(index).startTime();
 }
 
+bool JobBuilder::CutRunsToEnd(const QString &s, int row)
+{
+    const int index = CutRowFor(s, row);
+    if (index < 0)
+        return false;
+    const SourceRow &r = m_sources.row(index);
+    return r.endTime() == r.cell(SourceRow::kDurationColumn);
+}
+
+double JobBuilder::CutLengthOf(const QString &s, int row)
+{
+    const int index = CutRowFor(s, row);
+    if (index < 0)
+        return 0;
+    const SourceRow &r = m_sources.row(index);
+    const qint64 start = timeToSeconds(r.startTime());
+    if (CutRunsToEnd(s, row) && r.durationMs > 0)
+        return (r.durationMs - start * 1000) / 1000.0;
+    return double(timeToSeconds(r.endTime()) - start);
+}
+
 QString JobBuilder::CutSecondsOf(const QString &s, int row)
 {
     const int index = CutRowFor(s, row);
     if (index < 0)
         return QString();
-    const SourceRow &r = m_sources.row(index);
-    return QString::number(timeToSeconds(r.endTime()) - timeToSeconds(r.startTime()));
+    // A cut to the source's end lasts its last fraction of a second too: nearest whole
+    // second, at least one.
+    if (CutRunsToEnd(s, row))
+        return QString::number(std::max<qint64>(1, std::llround(CutLengthOf(s, row))));
+    return QString::number(qint64(CutLengthOf(s, row)));
 }
 
 QString JobBuilder::PreparedOutputFolder()
@@ -140,13 +165,21 @@ QString JobBuilder::Build(const QString &s, int row)
 
     CutStart = CutStartOf(s, row);
     CutSeconds = CutSecondsOf(s, row);
+    CutLength = CutLengthOf(s, row);
+    // A cut that ends where the source ends gives no length: the encoder converts to the
+    // last frame and sample, which whole seconds would miss.
+    const bool toTheEnd = CutRunsToEnd(s, row);
     job.CutArg = (!CutStart.isEmpty() && !CutSeconds.isEmpty())
-                     ? QStringLiteral(" -ss ") + CutStart + QStringLiteral(" -t ") + CutSeconds
+                     ? QStringLiteral(" -ss ") + CutStart +
+                           (toTheEnd ? QString() : QStringLiteral(" -t ") + CutSeconds)
                      : QString();
     job.InputFile = s;
     // A cut that holds no time gives the encoder nothing to convert: the job is not started,
-    // and the user learns which cut to mend.
-    if (!job.CutArg.isEmpty() && CutSeconds.toLongLong() <= 0) {
+    // and the user learns which cut to mend. A cut to the end of a source whose exact length
+    // is not known is left to the encoder.
+    const int cutRow = CutRowFor(s, row);
+    const bool lengthKnown = !toTheEnd || (cutRow >= 0 && m_sources.row(cutRow).durationMs > 0);
+    if (!job.CutArg.isEmpty() && lengthKnown && CutLength <= 0) {
         static const char *const kEmptyCut = QT_TRANSLATE_NOOP(
             "JobBuilder", "its cut from %1 to %2 holds nothing to convert; set the end after "
                           "the start");
@@ -181,6 +214,7 @@ QString JobBuilder::Build(const QString &s, int row)
         job.AspectArg = QStringLiteral(" -aspect 16:9");
     job.VideoCodingArg = VideoCoding::ArgFor(job.CodecArg, job.VideoSizeArg, job.FrameRateArg,
                                              job.VideoBitrateArg);
+    job.SizeLimitArg.clear();
     if (SizeLimitMB > 0)
         fitIntoSizeLimit(t, s);
 
@@ -237,7 +271,7 @@ QString JobBuilder::Build(const QString &s, int row)
     if (codec.left(7) == QLatin1String("-vcodec")) {
         return head + job.CodecArg + job.VideoBitrateArg + job.VideoSizeArg + job.FrameRateArg +
                job.AspectArg + job.VideoCodingArg + job.AudioBitrateArg + job.VolumeArg + job.ChannelsArg +
-               job.SampleRateArg + job.FormatArg + job.CutArg + tail;
+               job.SampleRateArg + job.FormatArg + job.SizeLimitArg + job.CutArg + tail;
     }
     if (codec.left(7) == QLatin1String("-target"))
         return head + job.CodecArg + job.CutArg + tail;
@@ -246,10 +280,10 @@ QString JobBuilder::Build(const QString &s, int row)
             ext == QLatin1String(".amr")) {
             return head + job.CodecArg + job.VideoSizeArg + job.VideoBitrateArg +
                    job.AudioBitrateArg + job.VolumeArg + QStringLiteral(" -ac 1 -ar 8000") +
-                   job.FormatArg + job.CutArg + tail;
+                   job.FormatArg + job.SizeLimitArg + job.CutArg + tail;
         }
         return head + job.CodecArg + job.AudioBitrateArg + job.VolumeArg + job.ChannelsArg +
-               job.SampleRateArg + job.FormatArg + job.CutArg + tail;
+               job.SampleRateArg + job.FormatArg + job.SizeLimitArg + job.CutArg + tail;
     }
     if (codec.left(5) == QLatin1String("-none"))
         m_log.Write(QStringLiteral("Create convert parameter failure."));
@@ -267,7 +301,7 @@ void JobBuilder::fitIntoSizeLimit(int t, const QString &s)
     const bool video = ConfigInfo::HoldsVideo(t);
     const bool amr = job.CodecArg.contains(QLatin1String("amr_nb"));
     const SizeLimit::Fit fit =
-        SizeLimit::FitInto(SizeLimitMB, CutSeconds.toDouble(), video ? number(job.VideoBitrateArg) : 0,
+        SizeLimit::FitInto(SizeLimitMB, CutLength, video ? number(job.VideoBitrateArg) : 0,
                            number(job.AudioBitrateArg), amr ? 13 : 0);
     if (!fit.refusal.isEmpty())
         throw JobRefused(s, fit.refusal, fit.userRefusal);
@@ -280,4 +314,7 @@ void JobBuilder::fitIntoSizeLimit(int t, const QString &s)
                                              job.VideoBitrateArg);
     if (!job.VideoCodingArg.isEmpty())
         job.VideoCodingArg += QStringLiteral(" -pass 2");
+    // The encoder holds the output to the limit, converting again with less if need be.
+    job.SizeLimitArg =
+        QStringLiteral(" -sizelimit %1").arg(qint64(std::floor(SizeLimitMB * 1048576.0)));
 }

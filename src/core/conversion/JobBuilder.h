@@ -43,6 +43,9 @@ public:
     // The last job's start time text and length in whole seconds, as text.
     QString CutStart;
     QString CutSeconds;
+    // The last job's length in seconds, to the millisecond when its cut runs to the source's
+    // end and the source's exact length is known.
+    double CutLength = 0;
     // The size each output must end at or below, in MB (MiB); 0 for none. A job that cannot
     // fit is refused by Build with JobRefused.
     double SizeLimitMB = 0;
@@ -67,8 +70,15 @@ public:
     int CutRowFor(const QString &s, int row);
     // The Start Time of that row, or empty text.
     QString CutStartOf(const QString &s, int row = -1);
-    // End minus start of that row in whole seconds, or empty text.
+    // End minus start of that row in whole seconds, or empty text. A cut that runs to the
+    // source's end counts its last fraction of a second: the nearest whole second, at least 1.
     QString CutSecondsOf(const QString &s, int row = -1);
+    // Whether that row's cut ends where the source ends (its End Time is its Duration): the
+    // job then converts to the source's last frame and sample, with no -t.
+    bool CutRunsToEnd(const QString &s, int row = -1);
+    // That row's cut in seconds: exact for a cut to the end of a source whose length is
+    // known, else whole seconds; 0 without a row.
+    double CutLengthOf(const QString &s, int row = -1);
     // The output folder field's text with trailing "/"; the folder is created if missing.
     QString PreparedOutputFolder();
 

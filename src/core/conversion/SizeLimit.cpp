@@ -15,7 +15,7 @@ Fit FitInto(double limitMB, double seconds, int videoK, int audioK, int audioFix
     fit.audioK = audioK;
     if (limitMB <= 0 || seconds <= 0)
         return fit;
-    const double usableBytes = limitMB * 1048576.0 * 0.97 - 4096;
+    const double usableBytes = limitMB * 1048576.0 * 0.985 - 4096 - 1000 * seconds;
     const int totalK = int(std::floor(usableBytes * 8 / 1000 / seconds));
     static const char *const kRefusal = QT_TRANSLATE_NOOP(
         "SizeLimit", "%1 s cannot fit into %2: it leaves %3 kbit/s, below the lowest useful "
@@ -25,7 +25,9 @@ Fit FitInto(double limitMB, double seconds, int videoK, int audioK, int audioFix
     // The log keeps English and C numbers; the failure list speaks the user's language.
     auto refuse = [&](int neededK, const char *what) {
         auto text = [&](const QString &format, const QLocale &locale, const QString &whatText) {
-            return format.arg(locale.toString(seconds), locale.toString(limitMB) + QStringLiteral(" MB"))
+            // Tenths of a second are enough to tell why.
+            return format.arg(locale.toString(std::round(seconds * 10) / 10),
+                              locale.toString(limitMB) + QStringLiteral(" MB"))
                 .arg(std::max(0, totalK))
                 .arg(neededK)
                 .arg(whatText);
@@ -38,9 +40,11 @@ Fit FitInto(double limitMB, double seconds, int videoK, int audioK, int audioFix
     };
     if (videoK > 0) {
         const int soundK = audioFixedK > 0 ? audioFixedK : std::min(audioK, 64);
-        // The sound keeps its bitrate while the pictures can spare it, down to 64 kbit/s.
-        const int keptAudioK = audioFixedK > 0 ? audioFixedK
-                                               : std::min(audioK, std::max(soundK, totalK - videoK));
+        // The sound keeps its bitrate while the pictures can spare it (it takes at most a
+        // third of the total, or the pictures keep their own bitrate), down to 64 kbit/s.
+        const int keptAudioK =
+            audioFixedK > 0 ? audioFixedK
+                            : std::min(audioK, std::max({soundK, totalK / 3, totalK - videoK}));
         const int room = totalK - keptAudioK;
         if (room < kLowestVideoK) {
             refuse(kLowestVideoK + keptAudioK, kBoth);

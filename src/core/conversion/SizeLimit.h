@@ -4,8 +4,10 @@
 #include <QStringList>
 
 // Fitting a job into a size limit: the bitrates that make a cut of some seconds end at or
-// below the limit, with room for the container (3% and 4 KB), never above the profile's own.
-// Pictures take what the sound leaves.
+// below the limit, with room for the container (1.5%, 4 KB and 1 KB of index a second), never
+// above the profile's own. The sound keeps its bitrate while it takes at most a third of the
+// total; pictures take what the sound leaves. The encoder is told the limit in bytes
+// (-sizelimit) and converts again with less should an output still come out larger.
 namespace SizeLimit {
 
 // The lowest bitrates (kbit/s) worth writing: below them a job is refused, not spoiled.

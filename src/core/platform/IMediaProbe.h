@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <QString>
@@ -16,6 +17,16 @@ public:
     // rendered (not a readable media file, or an audio or video stream without a decoder)
     // or reports no duration.
     virtual std::optional<qint64> RenderDuration(const QString &path) = 0;
+
+    // The same, calling answering (from the measuring thread) whenever the file shows a sign
+    // of life, so that a caller with a time limit can tell a slow file from one that does
+    // not answer at all. A probe that cannot tell calls it never.
+    virtual std::optional<qint64> RenderDuration(const QString &path,
+                                                 const std::function<void()> &answering)
+    {
+        (void)answering;
+        return RenderDuration(path);
+    }
 
     // The size of path in bytes, or nothing when the file cannot be opened for reading; then
     // reason, when given, receives the system's reason.

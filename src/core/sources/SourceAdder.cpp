@@ -1,5 +1,6 @@
 #include "sources/SourceAdder.h"
 
+#include <algorithm>
 #include <dirent.h>
 #include <functional>
 #include <limits>
@@ -179,8 +180,9 @@ int DurationSeconds(const std::optional<qint64> &duration)
 {
     if (!duration || *duration <= 0)
         return 0;
-    // 100-nanosecond units to milliseconds, then whole seconds, both truncating.
-    const qint64 seconds = *duration / 10000 / 1000;
+    // 100-nanosecond units to milliseconds, then whole seconds, both truncating; a source
+    // shorter than a second still shows as one.
+    const qint64 seconds = std::max<qint64>(1, *duration / 10000 / 1000);
     return int(qMin<qint64>(seconds, std::numeric_limits<int>::max()));
 }
 
@@ -232,6 +234,8 @@ int AddSourceFiles(SourceListModel &list, const QStringList &paths, const Servic
             measuring ? measuring->Take(i) : SourceMeasuring::Result{};
         const QString duration = TimeText::FromSeconds(DurationSeconds(measured.duration));
         if (duration == QLatin1String("00:00:00")) {
+            if (services.noteUnreadableReason && !measured.reason.isEmpty())
+                services.noteUnreadableReason(path, measured.reason);
             if (services.showCodecErrorDialog)
                 services.showCodecErrorDialog(path);
             continue;
@@ -239,7 +243,8 @@ int AddSourceFiles(SourceListModel &list, const QStringList &paths, const Servic
         if (!measured.size)
             throw SourceFileError(
                 QStringLiteral("Cannot open file \"%1\". %2").arg(path, measured.sizeReason));
-        list.appendRow(SourceRow::ForNewSource(path, FileSizeText::Of(*measured.size), duration));
+        list.appendRow(SourceRow::ForNewSource(path, FileSizeText::Of(*measured.size), duration,
+                                               *measured.duration / 10000));
         ++appended;
     }
     if (list.count() > 0) {

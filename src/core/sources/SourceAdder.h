@@ -47,9 +47,11 @@ QString NotAddedMessage(const QList<NotAdded> &notAdded);
 // The paths in the order of their first occurrence, each once (compared exactly).
 QStringList RemoveDuplicatePaths(const QStringList &paths);
 
-// The media duration of path in whole seconds (truncated); 0 when it cannot be found.
+// The media duration of path in whole seconds (truncated, at least 1); 0 when it cannot be
+// found.
 int ProbeDuration(const QString &path, IMediaProbe &probe);
-// A duration in 100-nanosecond units as whole seconds (truncated); 0 for none.
+// A duration in 100-nanosecond units as whole seconds (truncated; a source shorter than a
+// second counts as one); 0 for none.
 int DurationSeconds(const std::optional<qint64> &duration);
 
 // The size of path in bytes. Throws SourceFileError with "Cannot open file "%s". %s" when
@@ -68,6 +70,9 @@ struct Services
 {
     IMediaProbe *probe = nullptr;
     std::function<void(const QString &path)> showCodecErrorDialog;
+    // Told, before the codec error dialog, why a file could not be measured when that is
+    // known ("did not answer within 5 s").
+    std::function<void(const QString &path, const QString &reason)> noteUnreadableReason;
     std::function<void()> loadSelectedRow;
 };
 

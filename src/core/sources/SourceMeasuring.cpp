@@ -4,9 +4,9 @@
 #include "platform/IMediaProbe.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QThread>
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -20,9 +20,18 @@ struct SourceMeasuring::Shared
     struct Slot
     {
         Stage stage = Stage::Waiting;
-        QElapsedTimer started;
+        // When the file last showed a sign of life, on the clock below.
+        std::atomic<qint64> answeredMs{0};
         Result result;
     };
+
+    // Milliseconds on a steady clock.
+    static qint64 nowMs()
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
 
     IMediaProbe &probe;
     QStringList paths;
@@ -44,11 +53,14 @@ struct SourceMeasuring::Shared
                     return;
                 index = self->next++;
                 self->slots[index].stage = Stage::Measuring;
-                self->slots[index].started.start();
+                self->slots[index].answeredMs = nowMs();
             }
             const QString path = self->paths.at(index);
             Result result;
-            result.duration = self->probe.RenderDuration(path);
+            // The slots stay where they are for the object's life, which this thread shares.
+            std::atomic<qint64> &answered = self->slots[index].answeredMs;
+            result.duration =
+                self->probe.RenderDuration(path, [&answered] { answered = nowMs(); });
             result.size = self->probe.FileSize(path, &result.sizeReason);
             std::lock_guard<std::mutex> lock(self->mutex);
             self->slots[index].result = std::move(result);
@@ -87,12 +99,17 @@ SourceMeasuring::Result SourceMeasuring::Take(int index)
             Shared::Slot &slot = m_shared->slots.at(index);
             if (slot.stage == Shared::Stage::Done)
                 return slot.result;
-            if (slot.stage == Shared::Stage::Measuring && slot.started.elapsed() > m_limitMs) {
-                // Out of time: the file counts as one that cannot be rendered, and a new
-                // thread takes the place of the one it holds.
+            if (slot.stage == Shared::Stage::Measuring &&
+                Shared::nowMs() - slot.answeredMs > m_limitMs) {
+                // Silent for too long (a slow file that keeps answering is waited for): the
+                // file counts as one that cannot be rendered, and a new thread takes the
+                // place of the one it holds.
                 slot.stage = Shared::Stage::Done;
                 slot.result = Result{};
-                slot.result.sizeReason = QStringLiteral("the file did not answer in time");
+                slot.result.reason =
+                    QCoreApplication::translate("SourceMeasuring", "did not answer within %1 s")
+                        .arg((m_limitMs + 999) / 1000);
+                slot.result.sizeReason = slot.result.reason;
                 if (m_shared->next < int(m_shared->slots.size()))
                     std::thread([shared = m_shared] { Shared::work(shared); }).detach();
                 return slot.result;

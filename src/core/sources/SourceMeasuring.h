@@ -10,8 +10,9 @@ class IMediaProbe;
 
 // Measures source files (duration and size) on a few threads at once, so that adding many
 // files takes about as long as the slowest few, and hands the results back in the order
-// the files were given. A file whose measuring takes longer than the time limit counts as
-// one that cannot be rendered; the others go on. Waiting keeps the windows alive.
+// the files were given. A file that shows no sign of life for the time limit counts as one
+// that cannot be rendered (a slow file that keeps answering is waited for); the others go
+// on. Waiting keeps the windows alive.
 class SourceMeasuring
 {
 public:
@@ -23,6 +24,9 @@ public:
         // The size in bytes; nothing when it cannot be opened, with the system's reason.
         std::optional<qint64> size;
         QString sizeReason;
+        // Why the file could not be measured, when the measuring knows it ("did not answer
+        // within 5 s"); else empty text.
+        QString reason;
     };
 
     // Starts measuring paths on up to threads threads (at least one). The probe must be
@@ -38,7 +42,7 @@ public:
 
     // The threads for measuring: one per core.
     static int DefaultThreads();
-    // The time limit of one file.
+    // How long a file may stay silent.
     static constexpr int kLimitMs = 5000;
 
 private:

@@ -2,9 +2,10 @@
 #include <QCoreApplication>
 
 SourceRow SourceRow::ForNewSource(const QString &path, const QString &sizeText,
-                                  const QString &durationText)
+                                  const QString &durationText, qint64 durationMs)
 {
     SourceRow row;
+    row.durationMs = durationMs;
     row.cells = {QStringLiteral("True"),     path,         sizeText,    durationText,
                  QStringLiteral("00:00:00"), durationText, durationText, QString()};
     return row;

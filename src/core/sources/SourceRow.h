@@ -24,10 +24,13 @@ struct SourceRow
     };
 
     std::array<QString, ColumnCount> cells;
+    // The source's length as measured, in milliseconds, beyond the whole seconds its
+    // Duration cell shows; 0 when not known (a row restored from a saved list).
+    qint64 durationMs = 0;
 
     // The row of a newly added source: ticked, covering the whole file.
     static SourceRow ForNewSource(const QString &path, const QString &sizeText,
-                                  const QString &durationText);
+                                  const QString &durationText, qint64 durationMs = 0);
 
     // The header captions of the eight columns (the check column has none).
     static QStringList HeaderCaptions();

@@ -9,6 +9,7 @@ extern "C" {
 #include <libavutil/dict.h>
 }
 
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
 
@@ -25,16 +26,30 @@ struct DictionaryFreer
     void operator()(AVDictionary *dictionary) const { av_dict_free(&dictionary); }
 };
 
+// The reading gives up when the file has delivered nothing new for limitMs. libavformat asks
+// between its reads and while it decodes: each question is a sign of life of its own.
 struct Deadline
 {
-    QElapsedTimer clock;
+    QElapsedTimer sinceData;
     qint64 limitMs = 0;
+    const AVFormatContext *context = nullptr;
+    int64_t bytesRead = 0;
+    const std::function<void()> *answering = nullptr;
 };
 
 int interruptWhenLate(void *opaque)
 {
-    const auto *deadline = static_cast<const Deadline *>(opaque);
-    return deadline->clock.elapsed() > deadline->limitMs ? 1 : 0;
+    auto *deadline = static_cast<Deadline *>(opaque);
+    const AVIOContext *io = deadline->context ? deadline->context->pb : nullptr;
+    if (io && io->bytes_read != deadline->bytesRead) {
+        deadline->bytesRead = io->bytes_read;
+        deadline->sinceData.restart();
+    }
+    if (deadline->sinceData.elapsed() > deadline->limitMs)
+        return 1;
+    if (deadline->answering && *deadline->answering)
+        (*deadline->answering)();
+    return 0;
 }
 
 bool isRegularFile(const QByteArray &localPath)
@@ -70,6 +85,12 @@ MediaProbe::MediaProbe(int timeoutMs) : m_timeoutMs(timeoutMs) {}
 
 std::optional<qint64> MediaProbe::RenderDuration(const QString &path)
 {
+    return RenderDuration(path, std::function<void()>());
+}
+
+std::optional<qint64> MediaProbe::RenderDuration(const QString &path,
+                                                 const std::function<void()> &answering)
+{
     const QByteArray localPath = QFile::encodeName(path);
     // Only plain files: a named pipe or a device would block the open for good.
     if (path.isEmpty() || !isRegularFile(localPath))
@@ -77,11 +98,13 @@ std::optional<qint64> MediaProbe::RenderDuration(const QString &path)
 
     Deadline deadline;
     deadline.limitMs = m_timeoutMs;
-    deadline.clock.start();
+    deadline.answering = &answering;
+    deadline.sinceData.start();
 
     AVFormatContext *raw = avformat_alloc_context();
     if (!raw)
         return std::nullopt;
+    deadline.context = raw;
     raw->interrupt_callback.callback = interruptWhenLate;
     raw->interrupt_callback.opaque = &deadline;
 

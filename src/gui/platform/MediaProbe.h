@@ -7,11 +7,14 @@
 class MediaProbe : public IMediaProbe
 {
 public:
-    // Gives up on a single file after timeoutMs, so a file on a stalled mount cannot hang
-    // the window that is adding it.
+    // Gives up on a single file that has delivered nothing new for timeoutMs, so a file on a
+    // stalled mount cannot hang the window that is adding it; a slow file that keeps
+    // delivering is measured however long it takes.
     explicit MediaProbe(int timeoutMs = 15000);
 
     std::optional<qint64> RenderDuration(const QString &path) override;
+    std::optional<qint64> RenderDuration(const QString &path,
+                                         const std::function<void()> &answering) override;
     std::optional<qint64> FileSize(const QString &path, QString *reason) override;
 
 private:
