@@ -87,7 +87,9 @@ std::optional<CliOptions> CliOptions::Parse(const QStringList &arguments, QStrin
             if (!v)
                 return fail(QCoreApplication::translate("CliOptions", "option %1 needs a value").arg(name));
             // An empty type or level is no choice: it must not quietly mean the default.
-            if (v->trimmed().isEmpty() && name != QLatin1String("-o") && name != QLatin1String("--output"))
+            const bool choice = name == QLatin1String("-t") || name == QLatin1String("--type") ||
+                                name == QLatin1String("-q") || name == QLatin1String("--quality");
+            if (choice && v->trimmed().isEmpty())
                 return fail(QCoreApplication::translate("CliOptions", "option %1 needs a value").arg(name));
             if (name == QLatin1String("-t") || name == QLatin1String("--type")) {
                 options.type = *v;

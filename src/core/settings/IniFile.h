@@ -61,6 +61,12 @@ public:
     // rewrite): an optional sign, then decimal digits or "$" and hexadecimal digits.
     static bool TryStrToInt(const QString &text, qint32 &value);
 
+    // Replaces the file at path by data: written to a new file beside it, synced, then
+    // renamed over it (a link at path is replaced, not followed). 0 on success, else the
+    // errno of the step that failed (the old file is then untouched and no new file is
+    // left). The program's other small files of state are saved the same way.
+    static int SaveAtomically(const QString &path, const QByteArray &data);
+
 private:
     static QByteArray Trimmed(const QByteArray &line);
     static bool IsSectionLine(const QByteArray &line);
@@ -70,10 +76,6 @@ private:
     qsizetype IndexOfSection(const QString &section) const;
     void LoadLines();
     void SaveLines();
-    // Replaces the file at path by data: written to a new file beside it, synced, then
-    // renamed over it. 0 on success, else the errno of the step that failed (the old file
-    // is then untouched and no new file is left).
-    static int SaveAtomically(const QString &path, const QByteArray &data);
 
     QString m_fileName;
     QList<QByteArray> m_lines;

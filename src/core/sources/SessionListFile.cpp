@@ -1,5 +1,7 @@
 #include "sources/SessionListFile.h"
 
+#include "settings/IniFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -117,30 +119,10 @@ ReadResult Decode(const QByteArray &bytes)
 
 bool Write(const QString &path, const Session &session)
 {
-    // A new file beside the old one, made exclusively, written whole and flushed to the
-    // disk, then renamed over the old name: a full disk or a crash leaves the old list
-    // whole, and a link at the name is replaced, never the file it points to.
-    const QByteArray content = Encode(session);
-    QByteArray temp = QFile::encodeName(path) + ".new-XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    qsizetype done = 0;
-    while (done < content.size()) {
-        const ssize_t n = ::write(fd, content.constData() + done, size_t(content.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    const bool written = done == content.size() && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !written ||
-        ::rename(temp.constData(), QFile::encodeName(path).constData()) != 0) {
-        ::unlink(temp.constData());
-        return false;
-    }
-    return true;
+    // A new file beside the old one, written whole and flushed to the disk, then renamed over
+    // the old name: a full disk or a crash leaves the old list whole, and a link at the name
+    // is replaced, never the file it points to.
+    return IniFile::SaveAtomically(path, Encode(session)) == 0;
 }
 
 ReadResult Read(const QString &path)
