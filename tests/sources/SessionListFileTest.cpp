@@ -129,10 +129,12 @@ TEST(SessionListFile, AFullDiskKeepsTheOldList)
         while (filler.write(block) == block.size() && filler.flush()) {
         }
     }
-    Session big;
-    for (int i = 0; i < 2000; ++i)
-        big.rows << Entry{QStringLiteral("/v/clip %1.mp4").arg(i), true, false, "00:00:00", "00:00:10"};
-    EXPECT_FALSE(Write(path, big));
+    // A list small enough to sit in a write buffer until the file is closed: the failure
+    // shows only at the end, and must still keep the old list.
+    Session next;
+    for (int i = 0; i < 40; ++i)
+        next.rows << Entry{QStringLiteral("/v/clip %1.mp4").arg(i), true, false, "00:00:00", "00:00:10"};
+    EXPECT_FALSE(Write(path, next));
     const ReadResult read = Read(path);
     EXPECT_EQ(read.status, Status::Ok);
     EXPECT_EQ(read.session, sample());
