@@ -96,11 +96,11 @@ EncoderOptions parseEncoderOptions(const std::vector<std::string> &args)
             o.noVideo = true;
             continue;
         }
-        static const std::array<const char *, 25> kValued = {
+        static const std::array<const char *, 26> kValued = {
             "-i",     "-vcodec",  "-acodec",  "-b",    "-ab",       "-s",      "-r",
             "-aspect", "-vol",    "-ac",      "-ar",   "-f",        "-ss",     "-t",
             "-b:v",   "-vprofile", "-level",  "-maxrate", "-bufsize", "-vtag", "-movflags",
-            "-fpsmax", "-pass",   "-passlogfile", "-sizelimit"};
+            "-fpsmax", "-pass",   "-passlogfile", "-sizelimit", "-crf"};
         if (std::find_if(kValued.begin(), kValued.end(),
                          [&](const char *name) { return arg == name; }) == kValued.end())
             throw EncoderError("unknown option " + arg);
@@ -172,6 +172,8 @@ EncoderOptions parseEncoderOptions(const std::vector<std::string> &args)
             o.maxRateK = parseKbits(arg, value, 100000);
         } else if (arg == "-bufsize") {
             o.bufSizeK = parseKbits(arg, value, 200000);
+        } else if (arg == "-crf") {
+            o.crf = parseInt(arg, value, 0, 51);
         } else if (arg == "-vtag") {
             if (value.size() != 4)
                 badValue(arg, value);
@@ -243,6 +245,10 @@ EncoderOptions parseEncoderOptions(const std::vector<std::string> &args)
         throw EncoderError("two passes (-pass 2) apply to the h264 and hevc video codecs only");
     if (o.bufSizeK && !o.maxRateK)
         throw EncoderError("-bufsize needs -maxrate");
+    if (o.crf && !h26x)
+        throw EncoderError("constant quality (-crf) applies to the h264 and hevc video codecs only");
+    if (o.crf && o.twoPass)
+        throw EncoderError("-crf and -pass 2 cannot go together: two passes aim at a bitrate");
     return o;
 }
 

@@ -38,6 +38,9 @@ struct EncoderOptions
     std::string level;        // "3.1" and the like; empty: the encoder's choice
     std::optional<int> maxRateK;
     std::optional<int> bufSizeK;
+    // -crf: constant quality (0 to 51, lower is better) instead of the average bitrate -b;
+    // -maxrate then caps it, so an easy clip takes what it needs and a hard one no more.
+    std::optional<int> crf;
     std::string videoTag;    // -vtag: the four-character code of the video stream
     bool frontIndex = false; // -movflags faststart: the MP4 index before the media data
     // -pass 2: two passes in one run, the first only analysing the pictures (H.264 and

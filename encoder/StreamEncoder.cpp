@@ -30,6 +30,8 @@ void setUpH26x(const EncoderOptions &options, AVCodecContext *ctx, AVDictionary 
     }
     if (!options.videoProfile.empty())
         av_dict_set(opts, "profile", options.videoProfile.c_str(), 0);
+    if (options.crf)
+        av_dict_set(opts, "crf", std::to_string(*options.crf).c_str(), 0);
     if (hevc) {
         std::string params = "log-level=error";
         // Below four cores x265 encodes one frame at a time, spread over the picture's rows
@@ -121,7 +123,9 @@ std::unique_ptr<StreamEncoder> StreamEncoder::openVideo(const EncoderOptions &op
         ctx->colorspace = plan.colour.matrix;
         ctx->color_range = plan.colour.range;
     }
-    ctx->bit_rate = static_cast<int64_t>(options.videoBitrateK.value_or(512)) * 1000;
+    // Constant quality sets no average: the cap (-maxrate) bounds it.
+    ctx->bit_rate =
+        options.crf ? 0 : static_cast<int64_t>(options.videoBitrateK.value_or(512)) * 1000;
     if (!h26x)
         ctx->gop_size = 12;
     ctx->thread_count = 0;

@@ -600,6 +600,14 @@ Rückgabewert: 0 alles konvertiert, 1 Fehler bei manchen, 2 Aufruffehler oder ni
         <source>1 file</source>
         <translation>1 Datei</translation>
     </message>
+    <message>
+        <source>up to %1</source>
+        <translation>bis zu %1</translation>
+    </message>
+    <message>
+        <source>%1, up to %2</source>
+        <translation>%1, bis zu %2</translation>
+    </message>
 </context>
 <context>
     <name>PreviewPlayer</name>

@@ -600,6 +600,14 @@ Estado de salida: 0 todo convertido, 1 alguno falló, 2 error de uso o nada que 
         <source>1 file</source>
         <translation>1 archivo</translation>
     </message>
+    <message>
+        <source>up to %1</source>
+        <translation>hasta %1</translation>
+    </message>
+    <message>
+        <source>%1, up to %2</source>
+        <translation>%1, hasta %2</translation>
+    </message>
 </context>
 <context>
     <name>PreviewPlayer</name>

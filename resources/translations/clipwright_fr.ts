@@ -600,6 +600,14 @@ Code de sortie : 0 tout converti, 1 des échecs, 2 erreur d&apos;utilisation ou 
         <source>1 file</source>
         <translation>1 fichier</translation>
     </message>
+    <message>
+        <source>up to %1</source>
+        <translation>jusqu&apos;à %1</translation>
+    </message>
+    <message>
+        <source>%1, up to %2</source>
+        <translation>%1, jusqu&apos;à %2</translation>
+    </message>
 </context>
 <context>
     <name>PreviewPlayer</name>

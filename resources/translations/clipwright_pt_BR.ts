@@ -599,6 +599,14 @@ Status de saída: 0 tudo convertido, 1 alguma falha, 2 erro de uso ou nada a ini
         <source>1 file</source>
         <translation>1 arquivo</translation>
     </message>
+    <message>
+        <source>up to %1</source>
+        <translation>até %1</translation>
+    </message>
+    <message>
+        <source>%1, up to %2</source>
+        <translation>%1, até %2</translation>
+    </message>
 </context>
 <context>
     <name>PreviewPlayer</name>

@@ -595,6 +595,14 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
         <source>1 file</source>
         <translation>1 个文件</translation>
     </message>
+    <message>
+        <source>up to %1</source>
+        <translation>最多 %1</translation>
+    </message>
+    <message>
+        <source>%1, up to %2</source>
+        <translation>%1，最多 %2</translation>
+    </message>
 </context>
 <context>
     <name>PreviewPlayer</name>

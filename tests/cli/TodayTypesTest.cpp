@@ -197,6 +197,55 @@ TEST_P(TodayTypes, LevelWritesWhatPhonesPlay)
     EXPECT_TRUE(decoded.trimmed().isEmpty()) << decoded.toStdString();
 }
 
+// Without a size limit, H.264 and H.265 encode at constant quality under the level's bitrate
+// as a cap: a still clip takes a small part of it, a hard (noisy) one no more than the cap and
+// the buffer it allows.
+TEST(TodayTypesRate, ConstantQualityUnderTheLevelsCap)
+{
+    QTemporaryDir dir;
+    const QString app = dir.path() + "/Program/";
+    ASSERT_TRUE(QDir().mkpath(app + "Config"));
+    const QString built = qEnvironmentVariable("CLIPWRIGHT_APP_DIR") + "/";
+    for (const char *name : {"clipwright-cli", "tcore", "mcore"})
+        ASSERT_TRUE(QFile::copy(built + name, app + name)) << name;
+    const double seconds = 6;
+    const QString still = dir.path() + "/still.mp4";
+    const QString hard = dir.path() + "/hard.mp4";
+    int exitCode = -1;
+    for (const auto &[file, filters] :
+         {std::pair{still, QString("smptehdbars=size=640x360:rate=30")},
+          std::pair{hard, QString("testsrc2=size=640x360:rate=30,noise=alls=60:allf=t")}}) {
+        runTool("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", filters, "-t",
+                           QString::number(seconds), "-c:v", "libx264", "-preset", "ultrafast",
+                           "-qp", "0", file},
+                &exitCode);
+        ASSERT_EQ(exitCode, 0);
+    }
+    for (const char *type : {"h264", "h265"}) {
+        SCOPED_TRACE(type);
+        const QString out = dir.path() + "/out-" + type;
+        const QString said = runTool(app + "clipwright-cli",
+                                     {"-t", type, "-q", "normal", "-o", out, still, hard}, &exitCode);
+        ASSERT_EQ(exitCode, 0) << said.toStdString();
+        // The cap and buffer the job asked for, from the log's command line.
+        QFile log(app + "log.txt");
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        const QString lines = QString::fromUtf8(log.readAll());
+        const QRegularExpressionMatch asked =
+            QRegularExpression(" -crf (\\d+) -maxrate (\\d+) -bufsize (\\d+)").match(lines);
+        ASSERT_TRUE(asked.hasMatch()) << lines.toStdString();
+        const double capBits = asked.captured(2).toDouble() * 1000;
+        const double bufferBits = asked.captured(3).toDouble() * 1000;
+        const double stillBits = probe(out + "/still.mp4", "v:0").value("bit_rate").toDouble();
+        const double hardBits = probe(out + "/hard.mp4", "v:0").value("bit_rate").toDouble();
+        EXPECT_GT(stillBits, 0);
+        EXPECT_LT(stillBits, 0.25 * capBits);
+        EXPECT_LE(hardBits, capBits + bufferBits / seconds);
+        EXPECT_GT(hardBits, 0.5 * capBits); // the hard clip does use what it may
+        log.remove();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLevel, TodayTypes, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<LevelCase> &info) {
                              return std::string(info.param.type) + "_" + info.param.level;

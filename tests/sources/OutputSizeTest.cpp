@@ -66,19 +66,20 @@ TEST_F(OutputSizeTest, ColumnAndTotalFollowTypeProfileCutAndTicks)
     EXPECT_EQ(rows().cell(1, SourceRow::kOutputSizeColumn), "3.2 MB");
     EXPECT_EQ(column.totalText(), "2 files, about 5 MB");
 
-    // H.264 Superb: 6000 kbit/s of pictures and 192 of sound.
+    // H.264 Superb: at most 6000 kbit/s of pictures (constant quality under that cap) and
+    // 192 of sound.
     choose(ConfigInfo::kH264OutputType, 4);
-    EXPECT_EQ(rows().cell(0, SourceRow::kOutputSizeColumn), "44.32 MB");
-    EXPECT_EQ(column.totalText(), "2 files, about 133 MB");
+    EXPECT_EQ(rows().cell(0, SourceRow::kOutputSizeColumn), "up to 44.32 MB");
+    EXPECT_EQ(column.totalText(), "2 files, up to 133 MB");
 
     // A shorter cut, an unticked row, an empty cut.
     rows().setCell(0, SourceRow::kCutColumn, "00:00:30");
-    EXPECT_EQ(rows().cell(0, SourceRow::kOutputSizeColumn), "22.16 MB");
+    EXPECT_EQ(rows().cell(0, SourceRow::kOutputSizeColumn), "up to 22.16 MB");
     rows().setCell(1, SourceRow::kTickColumn, "False");
-    EXPECT_EQ(column.totalText(), "1 file, about 22 MB");
+    EXPECT_EQ(column.totalText(), "1 file, up to 22 MB");
     rows().setCell(0, SourceRow::kCutColumn, "00:00:00");
     EXPECT_EQ(rows().cell(0, SourceRow::kOutputSizeColumn), "");
-    EXPECT_EQ(column.totalText(), "1 file, about 0 KB");
+    EXPECT_EQ(column.totalText(), "1 file, up to 0 KB");
     rows().clear();
     EXPECT_EQ(column.totalText(), "");
     EXPECT_GE(totals.count(), 5);
@@ -90,11 +91,12 @@ TEST_F(OutputSizeTest, TheSizeLimitCapsTheEstimate)
     addRow("/v/b.avi", "00:00:10");
     OutputSizeColumn column(rows(), m_proc.optionLists);
     choose(ConfigInfo::kH264OutputType, 4);
+    // Two passes aim at the limit: an estimate, not a bound.
     column.setSizeLimitMB(25);
     EXPECT_EQ(rows().cell(0, SourceRow::kOutputSizeColumn), "25 MB");
     EXPECT_EQ(rows().cell(1, SourceRow::kOutputSizeColumn), "7.38 MB"); // below the limit
     column.setSizeLimitMB(0);
-    EXPECT_EQ(rows().cell(0, SourceRow::kOutputSizeColumn), "443.21 MB");
+    EXPECT_EQ(rows().cell(0, SourceRow::kOutputSizeColumn), "up to 443.21 MB");
 }
 
 // The sound types write a constant bitrate, so the estimate must come within 10% of the real

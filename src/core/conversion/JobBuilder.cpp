@@ -213,7 +213,8 @@ QString JobBuilder::Build(const QString &s, int row)
     if (ConfigInfo::IsWideSize(boxes.videoSize().selectedText()))
         job.AspectArg = QStringLiteral(" -aspect 16:9");
     job.VideoCodingArg = VideoCoding::ArgFor(job.CodecArg, job.VideoSizeArg, job.FrameRateArg,
-                                             job.VideoBitrateArg);
+                                             job.VideoBitrateArg,
+                                             VideoCoding::RateControl::ConstantQuality);
     job.SizeLimitArg.clear();
     if (SizeLimitMB > 0)
         fitIntoSizeLimit(t, s);
@@ -311,7 +312,8 @@ void JobBuilder::fitIntoSizeLimit(int t, const QString &s)
         job.AudioBitrateArg = QStringLiteral(" -ab %1").arg(fit.audioK);
     // H.264 and H.265 take two passes to land on the bitrate.
     job.VideoCodingArg = VideoCoding::ArgFor(job.CodecArg, job.VideoSizeArg, job.FrameRateArg,
-                                             job.VideoBitrateArg);
+                                             job.VideoBitrateArg,
+                                             VideoCoding::RateControl::AverageBitrate);
     if (!job.VideoCodingArg.isEmpty())
         job.VideoCodingArg += QStringLiteral(" -pass 2");
     // The encoder holds the output to the limit, converting again with less if need be.

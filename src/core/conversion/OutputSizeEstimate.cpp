@@ -4,6 +4,7 @@
 
 #include "profiles/ConfigInfo.h"
 #include "profiles/OptionLists.h"
+#include "text/FileSizeText.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -66,7 +67,19 @@ qint64 Bytes(OptionLists &boxes, int t, double seconds)
     return qint64(std::llround(bytes));
 }
 
-QString TotalText(int files, qint64 bytes)
+bool IsUpperBound(int t, bool sizeLimit)
+{
+    return !sizeLimit && (t == ConfigInfo::kH264OutputType || t == ConfigInfo::kH265OutputType);
+}
+
+QString RowText(qint64 bytes, bool upperBound)
+{
+    const QString size = FileSizeText::Of(bytes);
+    return upperBound ? QCoreApplication::translate("OutputSizeEstimate", "up to %1").arg(size)
+                      : size;
+}
+
+QString TotalText(int files, qint64 bytes, bool upperBound)
 {
     // One file has its own text, so English reads right with no translation loaded.
     const QString count =
@@ -82,7 +95,9 @@ QString TotalText(int files, qint64 bytes)
         size = locale.toString(std::llround(mb)) + QStringLiteral(" MB");
     else
         size = locale.toString(std::llround(bytes / 1024.0)) + QStringLiteral(" KB");
-    return QCoreApplication::translate("OutputSizeEstimate", "%1, about %2").arg(count, size);
+    return upperBound
+               ? QCoreApplication::translate("OutputSizeEstimate", "%1, up to %2").arg(count, size)
+               : QCoreApplication::translate("OutputSizeEstimate", "%1, about %2").arg(count, size);
 }
 
 } // namespace OutputSizeEstimate

@@ -15,7 +15,16 @@ namespace OutputSizeEstimate {
 // stand (their selected entries, or the command line's defaults where none is selected).
 qint64 Bytes(OptionLists &boxes, int t, double seconds);
 
-// The status line's total for files ticked rows: "3 files, about 42 MB".
-QString TotalText(int files, qint64 bytes);
+// Whether Bytes is a bound rather than an estimate: H.264 and H.265 without a size limit
+// encode at constant quality under their bitrate as a cap, so an easy clip comes out
+// smaller and no clip larger.
+bool IsUpperBound(int t, bool sizeLimit);
+
+// A row's Output Size: "3.2 MB", or "up to 3.2 MB" for a bound.
+QString RowText(qint64 bytes, bool upperBound);
+
+// The status line's total for files ticked rows: "3 files, about 42 MB", or "3 files, up to
+// 42 MB" for a bound.
+QString TotalText(int files, qint64 bytes, bool upperBound = false);
 
 } // namespace OutputSizeEstimate

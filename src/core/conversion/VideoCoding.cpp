@@ -93,8 +93,17 @@ QString H265Level(int width, int height, double fps, int maxRateK, int bufSizeK)
     return QString();
 }
 
+int ConstantQuality(bool hevc, int width, int height)
+{
+    // By the picture's larger side: small phone pictures, 480p, 720p, 1080p and above. x265
+    // reaches x264's look about five steps higher.
+    const int side = qMax(width, height);
+    const int x264 = side <= 854 ? (side <= 640 ? 23 : 22) : (side <= 1280 ? 21 : 22);
+    return hevc ? x264 + 5 : x264;
+}
+
 QString ArgFor(const QString &codecArg, const QString &sizeArg, const QString &frameRateArg,
-               const QString &bitrateArg)
+               const QString &bitrateArg, RateControl rate)
 {
     const QString codec = videoCodecOf(codecArg);
     if (codec != QLatin1String("h264") && codec != QLatin1String("hevc"))
@@ -120,6 +129,11 @@ QString ArgFor(const QString &codecArg, const QString &sizeArg, const QString &f
     QString arg = QStringLiteral(" -vprofile ") + profile;
     if (!level.isEmpty())
         arg += QStringLiteral(" -level ") + level;
+    if (rate == RateControl::ConstantQuality)
+        return arg + QStringLiteral(" -crf %1 -maxrate %2 -bufsize %3")
+                         .arg(ConstantQuality(codec == QLatin1String("hevc"), width, height))
+                         .arg(bitrateK)
+                         .arg(bufSizeK);
     return arg + QStringLiteral(" -maxrate %1 -bufsize %2").arg(maxRateK).arg(bufSizeK);
 }
 

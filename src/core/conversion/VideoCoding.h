@@ -19,10 +19,21 @@ QString H264Profile(int width, int height);
 QString H264Level(int width, int height, double fps, int maxRateK, int bufSizeK, bool highProfile);
 QString H265Level(int width, int height, double fps, int maxRateK, int bufSizeK);
 
-// " -vprofile P -level L -maxrate M -bufsize B" for a job whose codec fragment names h264
-// or hevc, built from its size, frame rate (" -r N" or " -fpsmax N") and video bitrate
-// fragments; empty for every other codec.
+// The constant quality (x264's or x265's CRF) for a frame size: about what other tools use
+// for pictures of that size, so that an easy clip is small and a hard one looks as good as
+// its cap allows.
+int ConstantQuality(bool hevc, int width, int height);
+
+// How the encoder spends its bits: at constant quality under the bitrate as a cap, or on
+// an average bitrate (what two passes aim at for a size limit).
+enum class RateControl { ConstantQuality, AverageBitrate };
+
+// For a job whose codec fragment names h264 or hevc, built from its size, frame rate
+// (" -r N" or " -fpsmax N") and video bitrate fragments: at constant quality
+// " -vprofile P -level L -crf Q -maxrate R -bufsize B" with the bitrate R as the cap, on an
+// average bitrate " -vprofile P -level L -maxrate M -bufsize B" with a peak of 1.5 times it.
+// Empty for every other codec.
 QString ArgFor(const QString &codecArg, const QString &sizeArg, const QString &frameRateArg,
-               const QString &bitrateArg);
+               const QString &bitrateArg, RateControl rate);
 
 } // namespace VideoCoding

@@ -63,6 +63,7 @@ void OutputSizeColumn::refresh()
         return;
     m_refreshing = true;
     const int type = m_boxes.outputType().selectedIndex();
+    const bool upperBound = OutputSizeEstimate::IsUpperBound(type, m_limitMB > 0);
     int ticked = 0;
     qint64 total = 0;
     for (int i = 0; i < m_rows.count(); ++i) {
@@ -72,13 +73,14 @@ void OutputSizeColumn::refresh()
         if (m_limitMB > 0)
             bytes = std::min(bytes, qint64(m_limitMB * 1048576.0));
         m_rows.setCell(i, SourceRow::kOutputSizeColumn,
-                       seconds > 0 && bytes > 0 ? FileSizeText::Of(bytes) : QString());
+                       seconds > 0 && bytes > 0 ? OutputSizeEstimate::RowText(bytes, upperBound)
+                                                : QString());
         if (m_rows.row(i).isChecked()) {
             ++ticked;
             total += bytes;
         }
     }
-    const QString text = ticked ? OutputSizeEstimate::TotalText(ticked, total) : QString();
+    const QString text = ticked ? OutputSizeEstimate::TotalText(ticked, total, upperBound) : QString();
     m_refreshing = false;
     if (text != m_total) {
         m_total = text;
