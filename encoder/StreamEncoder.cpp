@@ -27,6 +27,10 @@ void setUpH26x(const EncoderOptions &options, AVCodecContext *ctx, AVDictionary 
         ctx->rc_max_rate = int64_t{*options.maxRateK} * 1000;
         ctx->rc_buffer_size = static_cast<int>(std::min<int64_t>(
             INT32_MAX, int64_t{options.bufSizeK.value_or(*options.maxRateK * 2)} * 1000));
+        // Under constant quality the cap bounds the average too: the buffer starts nearly
+        // empty, so its first seconds cannot spend a full buffer above the cap.
+        if (options.crf)
+            ctx->rc_initial_buffer_occupancy = ctx->rc_buffer_size / 10;
     }
     if (!options.videoProfile.empty())
         av_dict_set(opts, "profile", options.videoProfile.c_str(), 0);
@@ -42,6 +46,8 @@ void setUpH26x(const EncoderOptions &options, AVCodecContext *ctx, AVDictionary 
             params += ":frame-threads=2";
         if (!options.level.empty())
             params += ":level-idc=" + options.level;
+        if (options.crf && options.maxRateK)
+            params += ":vbv-init=0.1";
         if (options.passStage)
             params +=
                 ":pass=" + std::to_string(options.passStage) + ":stats=" + options.passLogFile;
