@@ -104,13 +104,13 @@ std::string audioFilterChain(const EncoderOptions &options, const AudioPlan &pla
              ":async=1:first_pts=0,";
     // A gain above 1 goes through a look-ahead peak limiter, so loud passages are held
     // instead of clipping; its delay is taken back. It limits at four times the rate, which
-    // catches the peaks between the samples (the true peak), and 2.5 dB below full scale:
-    // lossy coding adds up to about 1.5 dB to the peaks of loud, dense sound, and what a
-    // decoder makes of the output stays at or below -1 dBTP.
+    // catches the peaks between the samples (the true peak), and 3 dB below full scale:
+    // lossy coding adds up to about 1.7 dB to the peaks of loud, dense sound (AAC at 128
+    // kbit/s on pink noise), and what a decoder makes of the output stays at or below -1 dBTP.
     if (louder)
         chain += "volume=volume=" + seconds(options.volumePercent / 100.0) +
                  ":precision=double,aresample=osr=" + std::to_string(plan.sampleRate * 4) +
-                 ",alimiter=limit=0.75:level=false:latency=true,aresample=osr=" +
+                 ",alimiter=limit=0.7:level=false:latency=true,aresample=osr=" +
                  std::to_string(plan.sampleRate) + ",";
     chain += std::string("aformat=sample_fmts=") + av_get_sample_fmt_name(encoderFormat) +
              ":sample_rates=" + std::to_string(plan.sampleRate) + ":channel_layouts=" + outLayout;

@@ -240,8 +240,8 @@ TEST_F(EncoderPictureSound, RaisedVolumeIsLimitedNotClipped)
         double loud = soundPeak(output, 1.2, 1.9);
         if (c.gain > 1) {
             // The loud part is held where no decoder clips: its peaks stay below -1 dBFS
-            // (0.891), at the limiter's 2.5 dB below full scale (0.75).
-            EXPECT_GT(loud, 0.7);
+            // (0.891), at the limiter's 3 dB below full scale (0.7).
+            EXPECT_GT(loud, 0.65);
             EXPECT_LT(loud, 0.891);
             std::vector<short> samples = soundSamples(output);
             ASSERT_GT(samples.size(), 100000u);
