@@ -5,6 +5,7 @@
 #include "platform/AppPaths.h"
 #include "platform/IDesktopOpener.h"
 #include "platform/QtUserDialogs.h"
+#include "settings/OptionComboBinding.h"
 #include "shell/MainWindow.h"
 #include "shell/ProgramParts.h"
 #include "shell/UserLanguage.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
+#include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
@@ -63,14 +65,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("filesCounted");
         QTest::addColumn<QString>("yes");
         QTest::addColumn<QString>("no");
-        QTest::newRow("en") << "en_US" << "Output FileType:" << "File Name" << "2 files" << "&Yes" << "&No";
-        QTest::newRow("unknown") << "xx_XX" << "Output FileType:" << "File Name" << "2 files" << "&Yes" << "&No";
-        QTest::newRow("es") << "es_ES" << "Tipo de salida:" << "Nombre" << "2 archivos" << "&Sí" << "&No";
-        QTest::newRow("pt_BR") << "pt_BR" << "Tipo de saída:" << "Nome" << "2 arquivos" << "&Sim" << "&Não";
-        QTest::newRow("zh_CN") << "zh_CN" << "输出类型：" << "文件名" << "2 个文件" << "是(&Y)" << "否(&N)";
-        QTest::newRow("ru") << "ru_RU" << "Тип файла:" << "Имя файла" << "2 файла" << "&Да" << "&Нет";
-        QTest::newRow("fr") << "fr_FR" << "Type de sortie :" << "Nom" << "2 fichiers" << "&Oui" << "&Non";
-        QTest::newRow("de") << "de_DE" << "Ausgabetyp:" << "Dateiname" << "2 Dateien" << "&Ja" << "&Nein";
+        QTest::addColumn<QString>("normal");
+        QTest::newRow("en") << "en_US" << "Output FileType:" << "File Name" << "2 files" << "&Yes" << "&No" << "Normal Quality";
+        QTest::newRow("unknown") << "xx_XX" << "Output FileType:" << "File Name" << "2 files" << "&Yes" << "&No" << "Normal Quality";
+        QTest::newRow("es") << "es_ES" << "Tipo de salida:" << "Nombre" << "2 archivos" << "&Sí" << "&No" << "Calidad normal";
+        QTest::newRow("pt_BR") << "pt_BR" << "Tipo de saída:" << "Nome" << "2 arquivos" << "&Sim" << "&Não" << "Qualidade normal";
+        QTest::newRow("zh_CN") << "zh_CN" << "输出类型：" << "文件名" << "2 个文件" << "是(&Y)" << "否(&N)" << "普通质量";
+        QTest::newRow("ru") << "ru_RU" << "Тип файла:" << "Имя файла" << "2 файла" << "&Да" << "&Нет" << "Обычное качество";
+        QTest::newRow("fr") << "fr_FR" << "Type de sortie :" << "Nom" << "2 fichiers" << "&Oui" << "&Non" << "Qualité normale";
+        QTest::newRow("de") << "de_DE" << "Ausgabetyp:" << "Dateiname" << "2 Dateien" << "&Ja" << "&Nein" << "Normale Qualität";
     }
 
     void mainWindowAndBoxes()
@@ -81,6 +84,7 @@ private Q_SLOTS:
         QFETCH(QString, filesCounted);
         QFETCH(QString, yes);
         QFETCH(QString, no);
+        QFETCH(QString, normal);
 
         UserLanguage language;
         language.Install(QLocale(locale), {builtAppDir() + QStringLiteral("translations")});
@@ -92,6 +96,12 @@ private Q_SLOTS:
         auto *label = window.findChild<QLabel *>(QStringLiteral("lblOutputFileTypeName"));
         QVERIFY(label);
         QCOMPARE(label->text(), typeLabel);
+        // The fixed level names show in the user's language, bound as the window binds its
+        // level box once started.
+        parts.outputOptions.FillAll();
+        QComboBox profile;
+        OptionComboBinding profileBinding(&profile, &parts.optionLists.profile());
+        QCOMPARE(profile.itemText(2), normal);
         // The list's columns, as its view shows them.
         QCOMPARE(parts.sources.headerData(SourceRow::kNameColumn, Qt::Horizontal).toString(), nameHeader);
         QCOMPARE(QCoreApplication::translate("BatchDesktopNotice", "%n files", nullptr, 2),

@@ -22,8 +22,13 @@ QStringList OutputTypes()
 
 QStringList QualityNames()
 {
-    return {"Low Quality",       "Acceptable Quality", "Normal Quality",
-            "Excellent Quality", "Superb Quality",     "2"};
+    // Stored as they stand; the window shows them in the user's language.
+    return {QT_TRANSLATE_NOOP("OptionNames", "Low Quality"),
+            QT_TRANSLATE_NOOP("OptionNames", "Acceptable Quality"),
+            QT_TRANSLATE_NOOP("OptionNames", "Normal Quality"),
+            QT_TRANSLATE_NOOP("OptionNames", "Excellent Quality"),
+            QT_TRANSLATE_NOOP("OptionNames", "Superb Quality"),
+            "2"};
 }
 
 QStringList VideoSizes()
@@ -61,7 +66,8 @@ QStringList SampleRates()
 
 QStringList AudioChannels()
 {
-    return {"1 channel, Mono", "2 channels, Stereo", "1"};
+    return {QT_TRANSLATE_NOOP("OptionNames", "1 channel, Mono"),
+            QT_TRANSLATE_NOOP("OptionNames", "2 channels, Stereo"), "1"};
 }
 
 QStringList VolumeSteps()

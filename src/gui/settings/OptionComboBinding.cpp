@@ -1,6 +1,7 @@
 #include "settings/OptionComboBinding.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include "profiles/OptionListModel.h"
@@ -31,7 +32,14 @@ void OptionComboBinding::pullItems()
     m_pulling = true;
     m_combo->blockSignals(true);
     m_combo->clear();
-    m_combo->addItems(m_model->items());
+    if (m_combo->isEditable()) {
+        m_combo->addItems(m_model->items());
+    } else {
+        // The fixed names of the tables (quality levels, channels) show in the user's
+        // language; the list keeps them as stored, and other items show as they are.
+        for (const QString &item : m_model->items())
+            m_combo->addItem(QCoreApplication::translate("OptionNames", item.toUtf8().constData()));
+    }
     m_combo->blockSignals(false);
     m_pulling = false;
     pullSelection();

@@ -279,13 +279,6 @@ void MainWindow::onResized()
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (watched == coderLink && type == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-            openCoderDownload();
-            return true;
-        }
-    }
     if (type == QEvent::KeyPress && watched->isWidgetType()) {
         // A key reaches the focused control first, then its parents while they pass it on:
         // the shortcut belongs to that first delivery only. Its command runs once the key
@@ -305,12 +298,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (watched == coderLink && type == QEvent::MouseButtonRelease) {
-        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            openCoderDownload();
-            return true;
-        }
-    } else if ((watched == powerOffCaption || watched == showFolderCaption) && type == QEvent::MouseButtonRelease) {
+    if ((watched == powerOffCaption || watched == showFolderCaption) && type == QEvent::MouseButtonRelease) {
         QCheckBox *box = watched == powerOffCaption ? chkShutdown : chkShowOutputDirectory;
         if (box->isEnabled())
             box->click();
@@ -385,10 +373,12 @@ void MainWindow::showAbout()
 QString MainWindow::AboutText() const
 {
     const ProductInfo &info = m_parts.product;
-    QString text = QStringLiteral("<p><b style=\"font-size: 15px\">%1 %2</b></p>"
-                                  "<p>Converts video and audio files for phones and portable "
-                                  "players: 3GP, 3G2, MP4, AMR, AAC and MP3.</p>")
-                       .arg(info.ProductName.toHtmlEscaped(), info.Version.toHtmlEscaped());
+    QString text = QStringLiteral("<p><b style=\"font-size: 15px\">%1 %2</b></p>")
+                       .arg(info.ProductName.toHtmlEscaped(), info.Version.toHtmlEscaped()) +
+                   QStringLiteral("<p>%1</p>")
+                       .arg(tr("Converts video and audio files for phones and portable players: "
+                               "3GP, 3G2, MP4 with H.264 or H.265, AMR, AAC, M4A and MP3.")
+                                .toHtmlEscaped());
     if (!info.HomePage.isEmpty())
         text += tr("<p>Home page: %1</p>").arg(info.HomePage.toHtmlEscaped());
     if (!info.SupportMail.isEmpty())
