@@ -91,10 +91,6 @@ Die Protokolldatei log.txt nennt den Grund.</translation>
         <translation>unbekannte Qualität oder unbekanntes Profil „%1“ (siehe --list-profiles)</translation>
     </message>
     <message>
-        <source>no playable audio or video, or no duration</source>
-        <translation>kein abspielbarer Ton oder Film, oder keine Dauer</translation>
-    </message>
-    <message>
         <source>the output type gives no encoder command line</source>
         <translation>der Ausgabetyp ergibt keine Befehlszeile für den Encoder</translation>
     </message>
@@ -230,6 +226,26 @@ Rückgabewert: 0 alles konvertiert, 1 Fehler bei manchen, 2 Aufruffehler oder ni
     <message>
         <source>Files reading error! Please check your files or install a new codec.You can click the link to download the lastest codec.</source>
         <translation>Fehler beim Lesen der Dateien! Bitte prüfen Sie die Dateien oder installieren Sie einen neuen Codec. Über den Link laden Sie den neuesten Codec herunter.</translation>
+    </message>
+    <message>
+        <source>(Click here to down)</source>
+        <translation>(Hier klicken zum Herunterladen)</translation>
+    </message>
+    <message>
+        <source>Click here to download the coder</source>
+        <translation>Hier klicken, um den Codec herunterzuladen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... und %1 weitere.</translation>
     </message>
 </context>
 <context>
@@ -457,6 +473,41 @@ Rückgabewert: 0 alles konvertiert, 1 Fehler bei manchen, 2 Aufruffehler oder ni
         <source>Custom settings</source>
         <translation>Eigene Einstellungen</translation>
     </message>
+    <message>
+        <source>Converts video and audio files for phones and portable players: 3GP, 3G2, MP4 with H.264 or H.265, AMR, AAC, M4A and MP3.</source>
+        <translation>Wandelt Video- und Audiodateien für Handys und tragbare Player um: 3GP, 3G2, MP4 mit H.264 oder H.265, AMR, AAC, M4A und MP3.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaProbe</name>
+    <message>
+        <source>it stopped answering</source>
+        <translation>sie antwortet nicht mehr</translation>
+    </message>
+    <message>
+        <source>its streams cannot be read</source>
+        <translation>ihre Spuren sind nicht lesbar</translation>
+    </message>
+    <message>
+        <source>no decoder for %1</source>
+        <translation>kein Decoder für %1</translation>
+    </message>
+    <message>
+        <source>no audio or video in it</source>
+        <translation>sie enthält weder Ton noch Bild</translation>
+    </message>
+    <message>
+        <source>no duration</source>
+        <translation>keine Dauer</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>not a media file it can read</source>
+        <translation>keine lesbare Mediendatei</translation>
+    </message>
 </context>
 <context>
     <name>MpvPreviewGraph</name>
@@ -483,6 +534,37 @@ Rückgabewert: 0 alles konvertiert, 1 Fehler bei manchen, 2 Aufruffehler oder ni
     <message>
         <source>This file cannot be previewed: none of its tracks decodes.</source>
         <translation>Für diese Datei gibt es keine Vorschau: Keine ihrer Spuren lässt sich dekodieren.</translation>
+    </message>
+</context>
+<context>
+    <name>OptionNames</name>
+    <message>
+        <source>Low Quality</source>
+        <translation>Niedrige Qualität</translation>
+    </message>
+    <message>
+        <source>Acceptable Quality</source>
+        <translation>Annehmbare Qualität</translation>
+    </message>
+    <message>
+        <source>Normal Quality</source>
+        <translation>Normale Qualität</translation>
+    </message>
+    <message>
+        <source>Excellent Quality</source>
+        <translation>Ausgezeichnete Qualität</translation>
+    </message>
+    <message>
+        <source>Superb Quality</source>
+        <translation>Hervorragende Qualität</translation>
+    </message>
+    <message>
+        <source>1 channel, Mono</source>
+        <translation>1 Kanal, Mono</translation>
+    </message>
+    <message>
+        <source>2 channels, Stereo</source>
+        <translation>2 Kanäle, Stereo</translation>
     </message>
 </context>
 <context>
@@ -773,6 +855,10 @@ Rückgabewert: 0 alles konvertiert, 1 Fehler bei manchen, 2 Aufruffehler oder ni
     <message>
         <source>... and %1 more.</source>
         <translation>... und %1 weitere.</translation>
+    </message>
+    <message>
+        <source>no playable audio or video, or no duration</source>
+        <translation>kein abspielbarer Ton oder Film, oder keine Dauer</translation>
     </message>
 </context>
 <context>

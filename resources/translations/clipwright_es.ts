@@ -91,10 +91,6 @@ El archivo de registro log.txt indica el motivo.</translation>
         <translation>calidad o perfil desconocido «%1» (véase --list-profiles)</translation>
     </message>
     <message>
-        <source>no playable audio or video, or no duration</source>
-        <translation>sin audio ni vídeo reproducible, o sin duración</translation>
-    </message>
-    <message>
         <source>the output type gives no encoder command line</source>
         <translation>el tipo de salida no da ninguna línea de órdenes para el codificador</translation>
     </message>
@@ -230,6 +226,26 @@ Estado de salida: 0 todo convertido, 1 alguno falló, 2 error de uso o nada que 
     <message>
         <source>Files reading error! Please check your files or install a new codec.You can click the link to download the lastest codec.</source>
         <translation>¡Error al leer los archivos! Compruebe los archivos o instale un códec nuevo. Puede hacer clic en el enlace para descargar el códec más reciente.</translation>
+    </message>
+    <message>
+        <source>(Click here to down)</source>
+        <translation>(Haga clic aquí para descargar)</translation>
+    </message>
+    <message>
+        <source>Click here to download the coder</source>
+        <translation>Haga clic aquí para descargar el códec</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... y %1 más.</translation>
     </message>
 </context>
 <context>
@@ -457,6 +473,41 @@ Estado de salida: 0 todo convertido, 1 alguno falló, 2 error de uso o nada que 
         <source>Custom settings</source>
         <translation>Ajustes propios</translation>
     </message>
+    <message>
+        <source>Converts video and audio files for phones and portable players: 3GP, 3G2, MP4 with H.264 or H.265, AMR, AAC, M4A and MP3.</source>
+        <translation>Convierte archivos de vídeo y audio para teléfonos y reproductores portátiles: 3GP, 3G2, MP4 con H.264 o H.265, AMR, AAC, M4A y MP3.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaProbe</name>
+    <message>
+        <source>it stopped answering</source>
+        <translation>dejó de responder</translation>
+    </message>
+    <message>
+        <source>its streams cannot be read</source>
+        <translation>sus pistas no se pueden leer</translation>
+    </message>
+    <message>
+        <source>no decoder for %1</source>
+        <translation>no hay decodificador para %1</translation>
+    </message>
+    <message>
+        <source>no audio or video in it</source>
+        <translation>no contiene audio ni vídeo</translation>
+    </message>
+    <message>
+        <source>no duration</source>
+        <translation>sin duración</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>not a media file it can read</source>
+        <translation>no es un archivo multimedia legible</translation>
+    </message>
 </context>
 <context>
     <name>MpvPreviewGraph</name>
@@ -483,6 +534,37 @@ Estado de salida: 0 todo convertido, 1 alguno falló, 2 error de uso o nada que 
     <message>
         <source>This file cannot be previewed: none of its tracks decodes.</source>
         <translation>No se puede previsualizar este archivo: ninguna de sus pistas se decodifica.</translation>
+    </message>
+</context>
+<context>
+    <name>OptionNames</name>
+    <message>
+        <source>Low Quality</source>
+        <translation>Calidad baja</translation>
+    </message>
+    <message>
+        <source>Acceptable Quality</source>
+        <translation>Calidad aceptable</translation>
+    </message>
+    <message>
+        <source>Normal Quality</source>
+        <translation>Calidad normal</translation>
+    </message>
+    <message>
+        <source>Excellent Quality</source>
+        <translation>Calidad excelente</translation>
+    </message>
+    <message>
+        <source>Superb Quality</source>
+        <translation>Calidad superior</translation>
+    </message>
+    <message>
+        <source>1 channel, Mono</source>
+        <translation>1 canal, mono</translation>
+    </message>
+    <message>
+        <source>2 channels, Stereo</source>
+        <translation>2 canales, estéreo</translation>
     </message>
 </context>
 <context>
@@ -773,6 +855,10 @@ Estado de salida: 0 todo convertido, 1 alguno falló, 2 error de uso o nada que 
     <message>
         <source>... and %1 more.</source>
         <translation>... y %1 más.</translation>
+    </message>
+    <message>
+        <source>no playable audio or video, or no duration</source>
+        <translation>sin audio ni vídeo reproducible, o sin duración</translation>
     </message>
 </context>
 <context>

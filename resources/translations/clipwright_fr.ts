@@ -91,10 +91,6 @@ Le journal log.txt en indique la raison.</translation>
         <translation>qualité ou profil inconnu « %1 » (voir --list-profiles)</translation>
     </message>
     <message>
-        <source>no playable audio or video, or no duration</source>
-        <translation>ni son ni vidéo lisible, ou aucune durée</translation>
-    </message>
-    <message>
         <source>the output type gives no encoder command line</source>
         <translation>le type de sortie ne donne aucune ligne de commande pour l’encodeur</translation>
     </message>
@@ -230,6 +226,26 @@ Code de sortie : 0 tout converti, 1 des échecs, 2 erreur d&apos;utilisation ou 
     <message>
         <source>Files reading error! Please check your files or install a new codec.You can click the link to download the lastest codec.</source>
         <translation>Erreur de lecture des fichiers ! Vérifiez vos fichiers ou installez un nouveau codec. Cliquez sur le lien pour télécharger le dernier codec.</translation>
+    </message>
+    <message>
+        <source>(Click here to down)</source>
+        <translation>(Cliquez ici pour télécharger)</translation>
+    </message>
+    <message>
+        <source>Click here to download the coder</source>
+        <translation>Cliquez ici pour télécharger le codec</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... et %1 de plus.</translation>
     </message>
 </context>
 <context>
@@ -457,6 +473,41 @@ Code de sortie : 0 tout converti, 1 des échecs, 2 erreur d&apos;utilisation ou 
         <source>Custom settings</source>
         <translation>Réglages personnalisés</translation>
     </message>
+    <message>
+        <source>Converts video and audio files for phones and portable players: 3GP, 3G2, MP4 with H.264 or H.265, AMR, AAC, M4A and MP3.</source>
+        <translation>Convertit les fichiers vidéo et audio pour les téléphones et les baladeurs : 3GP, 3G2, MP4 en H.264 ou H.265, AMR, AAC, M4A et MP3.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaProbe</name>
+    <message>
+        <source>it stopped answering</source>
+        <translation>il a cessé de répondre</translation>
+    </message>
+    <message>
+        <source>its streams cannot be read</source>
+        <translation>ses flux sont illisibles</translation>
+    </message>
+    <message>
+        <source>no decoder for %1</source>
+        <translation>aucun décodeur pour %1</translation>
+    </message>
+    <message>
+        <source>no audio or video in it</source>
+        <translation>il ne contient ni son ni vidéo</translation>
+    </message>
+    <message>
+        <source>no duration</source>
+        <translation>aucune durée</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>not a media file it can read</source>
+        <translation>pas un fichier multimédia lisible</translation>
+    </message>
 </context>
 <context>
     <name>MpvPreviewGraph</name>
@@ -483,6 +534,37 @@ Code de sortie : 0 tout converti, 1 des échecs, 2 erreur d&apos;utilisation ou 
     <message>
         <source>This file cannot be previewed: none of its tracks decodes.</source>
         <translation>Impossible d&apos;afficher l&apos;aperçu : aucune piste ne peut être décodée.</translation>
+    </message>
+</context>
+<context>
+    <name>OptionNames</name>
+    <message>
+        <source>Low Quality</source>
+        <translation>Qualité basse</translation>
+    </message>
+    <message>
+        <source>Acceptable Quality</source>
+        <translation>Qualité acceptable</translation>
+    </message>
+    <message>
+        <source>Normal Quality</source>
+        <translation>Qualité normale</translation>
+    </message>
+    <message>
+        <source>Excellent Quality</source>
+        <translation>Excellente qualité</translation>
+    </message>
+    <message>
+        <source>Superb Quality</source>
+        <translation>Qualité supérieure</translation>
+    </message>
+    <message>
+        <source>1 channel, Mono</source>
+        <translation>1 canal, mono</translation>
+    </message>
+    <message>
+        <source>2 channels, Stereo</source>
+        <translation>2 canaux, stéréo</translation>
     </message>
 </context>
 <context>
@@ -773,6 +855,10 @@ Code de sortie : 0 tout converti, 1 des échecs, 2 erreur d&apos;utilisation ou 
     <message>
         <source>... and %1 more.</source>
         <translation>... et %1 de plus.</translation>
+    </message>
+    <message>
+        <source>no playable audio or video, or no duration</source>
+        <translation>ni son ni vidéo lisible, ou aucune durée</translation>
     </message>
 </context>
 <context>

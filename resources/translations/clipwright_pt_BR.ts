@@ -91,10 +91,6 @@ O arquivo de registro log.txt informa o motivo.</translation>
         <translation>qualidade ou perfil desconhecido &quot;%1&quot; (veja --list-profiles)</translation>
     </message>
     <message>
-        <source>no playable audio or video, or no duration</source>
-        <translation>sem áudio ou vídeo reproduzível, ou sem duração</translation>
-    </message>
-    <message>
         <source>the output type gives no encoder command line</source>
         <translation>o tipo de saída não gera linha de comando para o codificador</translation>
     </message>
@@ -229,6 +225,26 @@ Status de saída: 0 tudo convertido, 1 alguma falha, 2 erro de uso ou nada a ini
     <message>
         <source>Files reading error! Please check your files or install a new codec.You can click the link to download the lastest codec.</source>
         <translation>Erro ao ler os arquivos! Verifique os arquivos ou instale um novo codec. Clique no link para baixar o codec mais recente.</translation>
+    </message>
+    <message>
+        <source>(Click here to down)</source>
+        <translation>(Clique aqui para baixar)</translation>
+    </message>
+    <message>
+        <source>Click here to download the coder</source>
+        <translation>Clique aqui para baixar o codec</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... e mais %1.</translation>
     </message>
 </context>
 <context>
@@ -456,6 +472,41 @@ Status de saída: 0 tudo convertido, 1 alguma falha, 2 erro de uso ou nada a ini
         <source>Custom settings</source>
         <translation>Ajustes próprios</translation>
     </message>
+    <message>
+        <source>Converts video and audio files for phones and portable players: 3GP, 3G2, MP4 with H.264 or H.265, AMR, AAC, M4A and MP3.</source>
+        <translation>Converte arquivos de vídeo e áudio para celulares e reprodutores portáteis: 3GP, 3G2, MP4 com H.264 ou H.265, AMR, AAC, M4A e MP3.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaProbe</name>
+    <message>
+        <source>it stopped answering</source>
+        <translation>parou de responder</translation>
+    </message>
+    <message>
+        <source>its streams cannot be read</source>
+        <translation>suas faixas não podem ser lidas</translation>
+    </message>
+    <message>
+        <source>no decoder for %1</source>
+        <translation>não há decodificador para %1</translation>
+    </message>
+    <message>
+        <source>no audio or video in it</source>
+        <translation>não contém áudio nem vídeo</translation>
+    </message>
+    <message>
+        <source>no duration</source>
+        <translation>sem duração</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>not a media file it can read</source>
+        <translation>não é um arquivo de mídia legível</translation>
+    </message>
 </context>
 <context>
     <name>MpvPreviewGraph</name>
@@ -482,6 +533,37 @@ Status de saída: 0 tudo convertido, 1 alguma falha, 2 erro de uso ou nada a ini
     <message>
         <source>This file cannot be previewed: none of its tracks decodes.</source>
         <translation>Não é possível pré-visualizar este arquivo: nenhuma faixa pode ser decodificada.</translation>
+    </message>
+</context>
+<context>
+    <name>OptionNames</name>
+    <message>
+        <source>Low Quality</source>
+        <translation>Qualidade baixa</translation>
+    </message>
+    <message>
+        <source>Acceptable Quality</source>
+        <translation>Qualidade aceitável</translation>
+    </message>
+    <message>
+        <source>Normal Quality</source>
+        <translation>Qualidade normal</translation>
+    </message>
+    <message>
+        <source>Excellent Quality</source>
+        <translation>Qualidade excelente</translation>
+    </message>
+    <message>
+        <source>Superb Quality</source>
+        <translation>Qualidade superior</translation>
+    </message>
+    <message>
+        <source>1 channel, Mono</source>
+        <translation>1 canal, mono</translation>
+    </message>
+    <message>
+        <source>2 channels, Stereo</source>
+        <translation>2 canais, estéreo</translation>
     </message>
 </context>
 <context>
@@ -772,6 +854,10 @@ Status de saída: 0 tudo convertido, 1 alguma falha, 2 erro de uso ou nada a ini
     <message>
         <source>... and %1 more.</source>
         <translation>... e mais %1.</translation>
+    </message>
+    <message>
+        <source>no playable audio or video, or no duration</source>
+        <translation>sem áudio ou vídeo reproduzível, ou sem duração</translation>
     </message>
 </context>
 <context>

@@ -92,10 +92,6 @@ The log file log.txt tells why.</source>
         <translation>неизвестное качество или профиль «%1» (см. --list-profiles)</translation>
     </message>
     <message>
-        <source>no playable audio or video, or no duration</source>
-        <translation>нет воспроизводимого звука или видео либо длительности</translation>
-    </message>
-    <message>
         <source>the output type gives no encoder command line</source>
         <translation>для этого типа вывода нет командной строки кодировщика</translation>
     </message>
@@ -230,6 +226,26 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
     <message>
         <source>Files reading error! Please check your files or install a new codec.You can click the link to download the lastest codec.</source>
         <translation>Ошибка чтения файлов! Проверьте файлы или установите новый кодек. Последний кодек можно скачать по ссылке.</translation>
+    </message>
+    <message>
+        <source>(Click here to down)</source>
+        <translation>(Нажмите здесь, чтобы скачать)</translation>
+    </message>
+    <message>
+        <source>Click here to download the coder</source>
+        <translation>Нажмите здесь, чтобы скачать кодек</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... и ещё %1.</translation>
     </message>
 </context>
 <context>
@@ -457,6 +473,41 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
         <source>Custom settings</source>
         <translation>Свои настройки</translation>
     </message>
+    <message>
+        <source>Converts video and audio files for phones and portable players: 3GP, 3G2, MP4 with H.264 or H.265, AMR, AAC, M4A and MP3.</source>
+        <translation>Преобразует видео- и аудиофайлы для телефонов и портативных плееров: 3GP, 3G2, MP4 с H.264 или H.265, AMR, AAC, M4A и MP3.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaProbe</name>
+    <message>
+        <source>it stopped answering</source>
+        <translation>перестал отвечать</translation>
+    </message>
+    <message>
+        <source>its streams cannot be read</source>
+        <translation>его потоки не читаются</translation>
+    </message>
+    <message>
+        <source>no decoder for %1</source>
+        <translation>нет декодера для %1</translation>
+    </message>
+    <message>
+        <source>no audio or video in it</source>
+        <translation>в нём нет звука и видео</translation>
+    </message>
+    <message>
+        <source>no duration</source>
+        <translation>нет длительности</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>not a media file it can read</source>
+        <translation>не читаемый медиафайл</translation>
+    </message>
 </context>
 <context>
     <name>MpvPreviewGraph</name>
@@ -483,6 +534,37 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
     <message>
         <source>This file cannot be previewed: none of its tracks decodes.</source>
         <translation>Этот файл нельзя просмотреть: ни одна дорожка не декодируется.</translation>
+    </message>
+</context>
+<context>
+    <name>OptionNames</name>
+    <message>
+        <source>Low Quality</source>
+        <translation>Низкое качество</translation>
+    </message>
+    <message>
+        <source>Acceptable Quality</source>
+        <translation>Приемлемое качество</translation>
+    </message>
+    <message>
+        <source>Normal Quality</source>
+        <translation>Обычное качество</translation>
+    </message>
+    <message>
+        <source>Excellent Quality</source>
+        <translation>Отличное качество</translation>
+    </message>
+    <message>
+        <source>Superb Quality</source>
+        <translation>Превосходное качество</translation>
+    </message>
+    <message>
+        <source>1 channel, Mono</source>
+        <translation>1 канал, моно</translation>
+    </message>
+    <message>
+        <source>2 channels, Stereo</source>
+        <translation>2 канала, стерео</translation>
     </message>
 </context>
 <context>
@@ -774,6 +856,10 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
     <message>
         <source>... and %1 more.</source>
         <translation>... и ещё %1.</translation>
+    </message>
+    <message>
+        <source>no playable audio or video, or no duration</source>
+        <translation>нет воспроизводимого звука или видео либо длительности</translation>
     </message>
 </context>
 <context>

@@ -90,10 +90,6 @@ The log file log.txt tells why.</source>
         <translation>未知的质量或配置“%1”（参见 --list-profiles）</translation>
     </message>
     <message>
-        <source>no playable audio or video, or no duration</source>
-        <translation>没有可播放的音频或视频，或没有时长</translation>
-    </message>
-    <message>
         <source>the output type gives no encoder command line</source>
         <translation>该输出类型没有对应的编码器命令行</translation>
     </message>
@@ -226,6 +222,26 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
     <message>
         <source>Files reading error! Please check your files or install a new codec.You can click the link to download the lastest codec.</source>
         <translation>读取文件出错！请检查文件或安装新的编解码器。可点击链接下载最新的编解码器。</translation>
+    </message>
+    <message>
+        <source>(Click here to down)</source>
+        <translation>（点击此处下载）</translation>
+    </message>
+    <message>
+        <source>Click here to download the coder</source>
+        <translation>点击此处下载编解码器</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>……以及另外 %1 个。</translation>
     </message>
 </context>
 <context>
@@ -453,6 +469,41 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
         <source>Custom settings</source>
         <translation>自定义设置</translation>
     </message>
+    <message>
+        <source>Converts video and audio files for phones and portable players: 3GP, 3G2, MP4 with H.264 or H.265, AMR, AAC, M4A and MP3.</source>
+        <translation>为手机和便携播放器转换视频和音频文件：3GP、3G2、H.264 或 H.265 的 MP4、AMR、AAC、M4A 和 MP3。</translation>
+    </message>
+</context>
+<context>
+    <name>MediaProbe</name>
+    <message>
+        <source>it stopped answering</source>
+        <translation>它停止了响应</translation>
+    </message>
+    <message>
+        <source>its streams cannot be read</source>
+        <translation>无法读取其中的流</translation>
+    </message>
+    <message>
+        <source>no decoder for %1</source>
+        <translation>没有 %1 的解码器</translation>
+    </message>
+    <message>
+        <source>no audio or video in it</source>
+        <translation>其中没有音频或视频</translation>
+    </message>
+    <message>
+        <source>no duration</source>
+        <translation>没有时长</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>not a media file it can read</source>
+        <translation>不是可读取的媒体文件</translation>
+    </message>
 </context>
 <context>
     <name>MpvPreviewGraph</name>
@@ -479,6 +530,37 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
     <message>
         <source>This file cannot be previewed: none of its tracks decodes.</source>
         <translation>无法预览此文件：其所有轨道均无法解码。</translation>
+    </message>
+</context>
+<context>
+    <name>OptionNames</name>
+    <message>
+        <source>Low Quality</source>
+        <translation>低质量</translation>
+    </message>
+    <message>
+        <source>Acceptable Quality</source>
+        <translation>可接受质量</translation>
+    </message>
+    <message>
+        <source>Normal Quality</source>
+        <translation>普通质量</translation>
+    </message>
+    <message>
+        <source>Excellent Quality</source>
+        <translation>优秀质量</translation>
+    </message>
+    <message>
+        <source>Superb Quality</source>
+        <translation>极佳质量</translation>
+    </message>
+    <message>
+        <source>1 channel, Mono</source>
+        <translation>1 声道，单声道</translation>
+    </message>
+    <message>
+        <source>2 channels, Stereo</source>
+        <translation>2 声道，立体声</translation>
     </message>
 </context>
 <context>
@@ -768,6 +850,10 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
     <message>
         <source>... and %1 more.</source>
         <translation>……以及另外 %1 个。</translation>
+    </message>
+    <message>
+        <source>no playable audio or video, or no duration</source>
+        <translation>没有可播放的音频或视频，或没有时长</translation>
     </message>
 </context>
 <context>

@@ -181,16 +181,13 @@ int CliConversion::AddSources(const CliOptions &options)
     SourceListModel &list = m_parts.sources;
     SourceAdding::Services services;
     services.probe = &m_probe;
-    QString unreadable;
-    services.showCodecErrorDialog = [&unreadable](const QString &path) { unreadable = path; };
-    QString unreadableReason;
-    services.noteUnreadableReason = [&unreadableReason](const QString &, const QString &reason) {
-        unreadableReason = reason;
+    QList<SourceAdding::Unreadable> unreadable;
+    services.showUnreadable = [&unreadable](const QList<SourceAdding::Unreadable> &files) {
+        unreadable = files;
     };
     int added = 0;
     for (const QString &file : files) {
         unreadable.clear();
-        unreadableReason.clear();
         const int before = list.count();
         try {
             SourceAdding::AddSourceFiles(list, {file}, services);
@@ -199,11 +196,7 @@ int CliConversion::AddSources(const CliOptions &options)
             continue;
         }
         if (!unreadable.isEmpty()) {
-            m_report.Refused(file, !unreadableReason.isEmpty()
-                                       ? unreadableReason
-                                       : QCoreApplication::translate(
-                                             "CliConversion",
-                                             "no playable audio or video, or no duration"));
+            m_report.Refused(file, unreadable.constFirst().reason);
             continue;
         }
         if (list.count() == before)

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -231,7 +232,6 @@ private Q_SLOTS:
             {"lblOutputFolderInfo", {298, 191}, "Output Folder:"},
             {"powerOffCaption", {313, 227}, "Shutdown computer when job is finished."},
             {"showFolderCaption", {313, 247}, "Show output directory when done"},
-            {"coderLink", {296, 272}, "Click here to download the coder"},
         };
         for (const Place &p : labels) {
             auto *label = m_form->findChild<QLabel *>(QLatin1String(p.name));
@@ -239,6 +239,8 @@ private Q_SLOTS:
             QCOMPARE(label->pos(), p.at);
             QCOMPARE(label->text(), QString::fromUtf8(p.text));
         }
+        QCOMPARE(m_form->coderLink->pos(), QPoint(296, 272));
+        QCOMPARE(m_form->coderLink->text(), QString("Click here to download the coder"));
         QCOMPARE(m_form->chkShutdown->pos(), QPoint(294, 226));
         QCOMPARE(m_form->chkShowOutputDirectory->pos(), QPoint(294, 246));
         QCOMPARE(m_form->size(), QSize(692, 456));

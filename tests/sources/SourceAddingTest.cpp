@@ -57,6 +57,7 @@ public:
 struct Recorder
 {
     QStringList codecErrors;
+    QStringList reasons;
     QList<int> rowsAtCodecError;
     int loads = 0;
 };
@@ -66,8 +67,11 @@ SourceAdding::Services servicesFor(IMediaProbe &probe, Recorder &recorder,
 {
     SourceAdding::Services services;
     services.probe = &probe;
-    services.showCodecErrorDialog = [&recorder, &list](const QString &path) {
-        recorder.codecErrors << path;
+    services.showUnreadable = [&recorder, &list](const QList<SourceAdding::Unreadable> &files) {
+        for (const SourceAdding::Unreadable &file : files) {
+            recorder.codecErrors << file.path;
+            recorder.reasons << file.reason;
+        }
         recorder.rowsAtCodecError << list.count();
     };
     services.loadSelectedRow = [&recorder] { ++recorder.loads; };
@@ -186,8 +190,12 @@ private Q_SLOTS:
         QCOMPARE(fileNames(list),
                  QStringList({path("ok.avi"), path("short.mp4"), path("clip.mkv"),
                               path("MOVIE.AVI"), path("a.avi"), path("A.avi"), m_special}));
+        // Named together once, each with what was wrong.
         QCOMPARE(recorder.codecErrors,
                  QStringList({path("damaged.avi"), path("dir.avi"), path("pipe.avi")}));
+        QCOMPARE(recorder.reasons, QStringList({"not a media file it can read", "not a plain file",
+                                                "not a plain file"}));
+        QCOMPARE(recorder.rowsAtCodecError, QList<int>{7});
         // A source under a second shows as one and keeps its exact length for the job.
         QCOMPARE(list.row(1).cell(SourceRow::kDurationColumn), QString("00:00:01"));
         QVERIFY(qAbs(list.row(1).durationMs - 900) <= 50);
@@ -233,7 +241,7 @@ private Q_SLOTS:
                                      servicesFor(probe, recorder, list));
         QCOMPARE(fileNames(list), QStringList({path("ok.avi"), path("third.mp4")}));
         QCOMPARE(recorder.codecErrors, QStringList{path("damaged.avi")});
-        QCOMPARE(recorder.rowsAtCodecError, QList<int>{1}); // shown between the two rows
+        QCOMPARE(recorder.rowsAtCodecError, QList<int>{2}); // shown once, after the adding
     }
 
     // A file that renders but cannot be opened for its size ends the adding with the error;
@@ -389,27 +397,46 @@ private Q_SLOTS:
         QCOMPARE(busy.TakeError(), QString("Cannot open file \"x\". gone"));
     }
 
+    // One box for a whole adding names each file with its reason (a few and a count), and its
+    // link is pressed by mouse or keyboard.
     void codecErrorDialogShowsItsTextsAndLink()
     {
+        QList<SourceAdding::Unreadable> files;
+        for (int i = 0; i < 12; ++i)
+            files.append({QString("/clips/part%1.avi").arg(i), "no decoder for cook"});
         int downloads = 0;
         QString title;
         QString message;
         QString link;
+        QStringList lines;
+        bool fits = false;
         QTimer::singleShot(0, [&] {
             auto *dialog = qobject_cast<CodecErrorDialog *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             title = dialog->windowTitle();
             message = dialog->messageLabel()->text();
             link = dialog->downloadLink()->text();
+            lines = dialog->filesLabel()->text().split('\n');
+            fits = dialog->filesLabel()->geometry().bottom() < dialog->okButton()->y() &&
+                   dialog->okButton()->geometry().bottom() < dialog->height();
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            QCOMPARE(QApplication::focusWidget(), dialog->okButton());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), dialog->downloadLink());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
             QTest::mouseClick(dialog->downloadLink(), Qt::LeftButton);
             QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
         });
-        ShowCodecErrorDialog(nullptr, [&downloads] { ++downloads; });
+        ShowCodecErrorDialog(nullptr, files, [&downloads] { ++downloads; });
+        QCOMPARE(lines.size(), 11);
+        QCOMPARE(lines.first(), QString("part0.avi: no decoder for cook"));
+        QCOMPARE(lines.last(), QString("... and 2 more."));
+        QVERIFY(fits);
         QCOMPARE(title, QString("Error Info"));
         QCOMPARE(message, QString("Files reading error! Please check your files or install a new "
                                   "codec.You can click the link to download the lastest codec."));
         QCOMPARE(link, QString("(Click here to down)"));
-        QCOMPARE(downloads, 1);
+        QCOMPARE(downloads, 2);
         QVERIFY(!QApplication::activeModalWidget());
     }
 
@@ -472,7 +499,10 @@ private Q_SLOTS:
         SourceCommands commands(list, probe, dialog, nullptr);
         QStringList codecErrors;
         QStringList warnings;
-        commands.hooks().ShowCodecErrorDialog = [&](const QString &p) { codecErrors << p; };
+        commands.hooks().ShowCodecErrorDialog = [&](const QList<SourceAdding::Unreadable> &files) {
+            for (const SourceAdding::Unreadable &file : files)
+                codecErrors << file.path;
+        };
         commands.hooks().ShowWarning = [&](const QString &message) { warnings << message; };
         commands.addDroppedFiles({gone});
         QCOMPARE(list.count(), 1);
@@ -527,7 +557,10 @@ private Q_SLOTS:
         QStringList warnings;
         QStringList codecErrors;
         commands.hooks().ShowWarning = [&](const QString &message) { warnings << message; };
-        commands.hooks().ShowCodecErrorDialog = [&](const QString &p) { codecErrors << p; };
+        commands.hooks().ShowCodecErrorDialog = [&](const QList<SourceAdding::Unreadable> &files) {
+            for (const SourceAdding::Unreadable &file : files)
+                codecErrors << file.path;
+        };
         commands.AddSourceFiles({tree.filePath("clips"), tree.filePath("letter.txt"),
                                  tree.filePath("nothing"), tree.filePath("gone.avi"),
                                  dropped.first()});

@@ -76,10 +76,10 @@ public:
 
     std::optional<qint64> RenderDuration(const QString &path) override
     {
-        return RenderDuration(path, {});
+        return RenderDuration(path, {}, nullptr);
     }
-    std::optional<qint64> RenderDuration(const QString &,
-                                         const std::function<void()> &answering) override
+    std::optional<qint64> RenderDuration(const QString &, const std::function<void()> &answering,
+                                         QString *) override
     {
         for (int waited = 0; waited < pauseMs; waited += 20) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -133,11 +133,18 @@ TEST(SourceMeasuring, AFileThatNeverAnswersHoldsUpNothing)
     QStringList codecErrors;
     SourceAdding::Services services;
     services.probe = &probe;
-    services.showCodecErrorDialog = [&](const QString &path) { codecErrors << path; };
+    QStringList reasons;
+    services.showUnreadable = [&](const QList<SourceAdding::Unreadable> &files) {
+        for (const SourceAdding::Unreadable &file : files) {
+            codecErrors << file.path;
+            reasons << file.reason;
+        }
+    };
     EXPECT_EQ(SourceAdding::AddSourceFiles(list, {pipe, clip}, services), 1);
     ASSERT_EQ(list.count(), 1);
     EXPECT_EQ(list.row(0).fileName(), clip);
     EXPECT_EQ(codecErrors, QStringList{pipe});
+    EXPECT_EQ(reasons, QStringList{"not a plain file"});
 
     // A writer lets the waiting probes go: they read the end of the pipe and finish.
     for (int i = 0; i < 2; ++i) {

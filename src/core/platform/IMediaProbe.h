@@ -20,11 +20,15 @@ public:
 
     // The same, calling answering (from the measuring thread) whenever the file shows a sign
     // of life, so that a caller with a time limit can tell a slow file from one that does
-    // not answer at all. A probe that cannot tell calls it never.
+    // not answer at all (a probe that cannot tell calls it never); when it gives nothing,
+    // why, when given, receives what was wrong in a few words ("no decoder for cook"), or
+    // stays empty when the probe cannot say.
     virtual std::optional<qint64> RenderDuration(const QString &path,
-                                                 const std::function<void()> &answering)
+                                                 const std::function<void()> &answering,
+                                                 QString *why)
     {
         (void)answering;
+        (void)why;
         return RenderDuration(path);
     }
 

@@ -228,25 +228,34 @@ int AddSourceFiles(SourceListModel &list, const QStringList &paths, const Servic
                                                       SourceMeasuring::DefaultThreads(),
                                                       SourceMeasuring::kLimitMs);
     int appended = 0;
+    QList<Unreadable> unreadable;
+    const auto showUnreadable = [&] {
+        if (services.showUnreadable && !unreadable.isEmpty())
+            services.showUnreadable(unreadable);
+    };
     for (int i = 0; i < wanted.size(); ++i) {
         const QString &path = wanted.at(i);
         const SourceMeasuring::Result measured =
             measuring ? measuring->Take(i) : SourceMeasuring::Result{};
         const QString duration = TimeText::FromSeconds(DurationSeconds(measured.duration));
         if (duration == QLatin1String("00:00:00")) {
-            if (services.noteUnreadableReason && !measured.reason.isEmpty())
-                services.noteUnreadableReason(path, measured.reason);
-            if (services.showCodecErrorDialog)
-                services.showCodecErrorDialog(path);
+            unreadable.append(
+                {path, !measured.reason.isEmpty()
+                           ? measured.reason
+                           : QCoreApplication::translate(
+                                 "SourceAdder", "no playable audio or video, or no duration")});
             continue;
         }
-        if (!measured.size)
+        if (!measured.size) {
+            showUnreadable();
             throw SourceFileError(
                 QStringLiteral("Cannot open file \"%1\". %2").arg(path, measured.sizeReason));
+        }
         list.appendRow(SourceRow::ForNewSource(path, FileSizeText::Of(*measured.size), duration,
                                                *measured.duration / 10000));
         ++appended;
     }
+    showUnreadable();
     if (list.count() > 0) {
         list.setSelected(0, true);
         if (services.loadSelectedRow)

@@ -63,25 +63,32 @@ qint64 GetSourceFileSize(const QString &path, IMediaProbe &probe);
 QStringList SelectSourceFiles(ISourceFileDialog &dialog, bool removeDuplicates,
                               const QString &initialDir);
 
-// What adding needs from outside the list: the probe, the codec error dialog for a file
+// A file that could not be read as media, and why ("no decoder for cook").
+struct Unreadable
+{
+    QString path;
+    QString reason;
+};
+
+// What adding needs from outside the list: the probe, the codec error dialog for the files
 // that cannot be read, and the trim strip's loading of the selected row. Either handler
 // may be empty.
 struct Services
 {
     IMediaProbe *probe = nullptr;
-    std::function<void(const QString &path)> showCodecErrorDialog;
-    // Told, before the codec error dialog, why a file could not be measured when that is
-    // known ("did not answer within 5 s").
-    std::function<void(const QString &path, const QString &reason)> noteUnreadableReason;
+    // Called once per adding with every file that could not be read, in the order given.
+    std::function<void(const QList<Unreadable> &files)> showUnreadable;
     std::function<void()> loadSelectedRow;
 };
 
 // Appends a row for every path that is not in the list yet (compared exactly), has an
-// accepted extension and can be measured; a file whose duration comes out as zero (or that
-// does not answer within the time limit) gets the codec error dialog instead. The files are
-// measured side by side on a few threads; the rows come in the order given. Then, when the list has rows, selects the first one and loads
+// accepted extension and can be measured; the files whose duration comes out as zero (or
+// that do not answer within the time limit) are named together to showUnreadable instead,
+// each with its reason. The files are measured side by side on a few threads; the rows
+// come in the order given. Then, when the list has rows, selects the first one and loads
 // it. Gives the number of rows appended. Throws SourceFileError when a measured file cannot
-// be opened for its size; the rows appended so far stay.
+// be opened for its size; the rows appended so far stay, and the unreadable files met so
+// far are shown first.
 int AddSourceFiles(SourceListModel &list, const QStringList &paths, const Services &services);
 
 } // namespace SourceAdding

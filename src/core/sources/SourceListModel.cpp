@@ -165,6 +165,9 @@ QVariant SourceListModel::data(const QModelIndex &index, int role) const
     }
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return row.cell(index.column());
+    // A name cut in the middle to fit its column shows whole in its tool tip.
+    if (role == Qt::ToolTipRole && index.column() == SourceRow::kNameColumn)
+        return row.cell(index.column());
     return QVariant();
 }
 

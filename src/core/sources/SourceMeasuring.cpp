@@ -60,8 +60,11 @@ struct SourceMeasuring::Shared
             // The slots stay where they are for the object's life, which this thread shares.
             std::atomic<qint64> &answered = self->slots[index].answeredMs;
             result.duration =
-                self->probe.RenderDuration(path, [&answered] { answered = nowMs(); });
-            result.size = self->probe.FileSize(path, &result.sizeReason);
+                self->probe.RenderDuration(path, [&answered] { answered = nowMs(); },
+                                           &result.reason);
+            // The size only of a file that plays: opening a pipe for it would wait for good.
+            if (result.duration)
+                result.size = self->probe.FileSize(path, &result.sizeReason);
             std::lock_guard<std::mutex> lock(self->mutex);
             self->slots[index].result = std::move(result);
             self->slots[index].stage = Stage::Done;

@@ -24,8 +24,8 @@ public:
         // The size in bytes; nothing when it cannot be opened, with the system's reason.
         std::optional<qint64> size;
         QString sizeReason;
-        // Why the file could not be measured, when the measuring knows it ("did not answer
-        // within 5 s"); else empty text.
+        // Why the file could not be measured, when the probe or the measuring knows it
+        // ("no audio or video in it", "did not answer within 5 s"); else empty text.
         QString reason;
     };
 

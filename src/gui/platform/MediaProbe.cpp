@@ -1,5 +1,6 @@
 #include "platform/MediaProbe.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -9,6 +10,8 @@ extern "C" {
 #include <libavutil/dict.h>
 }
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
@@ -52,12 +55,36 @@ int interruptWhenLate(void *opaque)
     return 0;
 }
 
-bool isRegularFile(const QByteArray &localPath)
+// Gives the reason to the caller that asked for one.
+void tell(QString *why, const QString &reason)
+{
+    if (why)
+        *why = reason;
+}
+
+// Why a file that is not a plain file cannot be measured; empty for a plain file.
+QString whyNotRegular(const QByteArray &localPath)
 {
     struct stat info
     {
     };
-    return ::stat(localPath.constData(), &info) == 0 && S_ISREG(info.st_mode);
+    if (::stat(localPath.constData(), &info) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    if (!S_ISREG(info.st_mode))
+        return QCoreApplication::translate("MediaProbe", "not a plain file");
+    return QString();
+}
+
+// Why libavformat could not open a file: the system's reason for a file it could not read,
+// else that the contents are no media it knows.
+QString whyNotOpened(int error, bool late)
+{
+    if (late || error == AVERROR_EXIT)
+        return QCoreApplication::translate("MediaProbe", "it stopped answering");
+    if (error == AVERROR(EACCES) || error == AVERROR(ENOENT) || error == AVERROR(EIO) ||
+        error == AVERROR(EISDIR) || error == AVERROR(EPERM))
+        return QString::fromLocal8Bit(std::strerror(AVUNERROR(error)));
+    return QCoreApplication::translate("MediaProbe", "not a media file it can read");
 }
 
 // The duration of the whole file in AV_TIME_BASE units: the container's, or else the
@@ -85,16 +112,23 @@ MediaProbe::MediaProbe(int timeoutMs) : m_timeoutMs(timeoutMs) {}
 
 std::optional<qint64> MediaProbe::RenderDuration(const QString &path)
 {
-    return RenderDuration(path, std::function<void()>());
+    return RenderDuration(path, std::function<void()>(), nullptr);
 }
 
 std::optional<qint64> MediaProbe::RenderDuration(const QString &path,
-                                                 const std::function<void()> &answering)
+                                                 const std::function<void()> &answering,
+                                                 QString *why)
 {
     const QByteArray localPath = QFile::encodeName(path);
     // Only plain files: a named pipe or a device would block the open for good.
-    if (path.isEmpty() || !isRegularFile(localPath))
+    if (path.isEmpty()) {
+        tell(why, QString::fromLocal8Bit(std::strerror(ENOENT)));
         return std::nullopt;
+    }
+    if (const QString notRegular = whyNotRegular(localPath); !notRegular.isEmpty()) {
+        tell(why, notRegular);
+        return std::nullopt;
+    }
 
     Deadline deadline;
     deadline.limitMs = m_timeoutMs;
@@ -117,12 +151,19 @@ std::optional<qint64> MediaProbe::RenderDuration(const QString &path,
     const QByteArray url = QByteArrayLiteral("file:") + localPath;
     const int opened = avformat_open_input(&raw, url.constData(), nullptr, &options);
     optionsOwner.reset(options);
-    if (opened < 0)
-        return std::nullopt; // avformat_open_input frees the context on failure
+    if (opened < 0) {
+        // avformat_open_input frees the context on failure
+        tell(why, whyNotOpened(opened, deadline.sinceData.elapsed() > deadline.limitMs));
+        return std::nullopt;
+    }
     FormatContextPtr context(raw);
 
-    if (avformat_find_stream_info(context.get(), nullptr) < 0)
+    if (const int found = avformat_find_stream_info(context.get(), nullptr); found < 0) {
+        tell(why, deadline.sinceData.elapsed() > deadline.limitMs
+                      ? QCoreApplication::translate("MediaProbe", "it stopped answering")
+                      : QCoreApplication::translate("MediaProbe", "its streams cannot be read"));
         return std::nullopt;
+    }
 
     int mediaStreams = 0;
     for (unsigned i = 0; i < context->nb_streams; ++i) {
@@ -133,16 +174,23 @@ std::optional<qint64> MediaProbe::RenderDuration(const QString &path,
         // Cover art is a picture, not a stream that plays.
         if (context->streams[i]->disposition & AV_DISPOSITION_ATTACHED_PIC)
             continue;
-        if (!avcodec_find_decoder(parameters->codec_id))
+        if (!avcodec_find_decoder(parameters->codec_id)) {
+            tell(why, QCoreApplication::translate("MediaProbe", "no decoder for %1")
+                          .arg(QString::fromUtf8(avcodec_get_name(parameters->codec_id))));
             return std::nullopt;
+        }
         ++mediaStreams;
     }
-    if (mediaStreams == 0)
+    if (mediaStreams == 0) {
+        tell(why, QCoreApplication::translate("MediaProbe", "no audio or video in it"));
         return std::nullopt;
+    }
 
     const std::optional<qint64> duration = containerDuration(context.get());
-    if (!duration)
+    if (!duration) {
+        tell(why, QCoreApplication::translate("MediaProbe", "no duration"));
         return std::nullopt;
+    }
     // AV_TIME_BASE is microseconds; the program counts in 100-nanosecond units.
     return *duration * (10000000 / AV_TIME_BASE);
 }

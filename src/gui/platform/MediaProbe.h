@@ -14,7 +14,8 @@ public:
 
     std::optional<qint64> RenderDuration(const QString &path) override;
     std::optional<qint64> RenderDuration(const QString &path,
-                                         const std::function<void()> &answering) override;
+                                         const std::function<void()> &answering,
+                                         QString *why) override;
     std::optional<qint64> FileSize(const QString &path, QString *reason) override;
 
 private:

@@ -9,6 +9,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTimer;
 class OutputSizeColumn;
 class ProgramParts;
@@ -54,7 +55,7 @@ public:
     PictureButton *btnHelp = nullptr;
     PictureButton *btnAbout = nullptr;
     QLabel *separatorLine = nullptr; // separator line
-    QLabel *coderLink = nullptr; // "Click here to download the coder"
+    QPushButton *coderLink = nullptr; // "Click here to download the coder"
 
     // ---- output settings ----
     QLabel *lblOutputFileTypeName = nullptr;

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFontMetrics>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -241,22 +242,26 @@ void MainWindow::createControls()
     pnlCurTime->setFont(arial(13, true));
     pnlCurTime->setStyleSheet(QStringLiteral("color: #7fd0ff; background: transparent;"));
 
-    coderLink = new QLabel(tr("Click here to download the coder"), this);
+    coderLink = new QPushButton(tr("Click here to download the coder"), this);
     coderLink->setObjectName(QStringLiteral("coderLink"));
     QFont underlined = arial(11);
     underlined.setUnderline(true);
     coderLink->setFont(underlined);
-    // A link reached with Tab as well: it shows a frame while it has the focus, and Return
-    // or Space follows it.
+    // A link that is a flat button: reached with Tab, it shows a frame while it has the
+    // focus, Return or Space follows it, and screen readers can press it.
+    coderLink->setFlat(true);
+    coderLink->setAutoDefault(true);
     coderLink->setStyleSheet(QStringLiteral(
-        "QLabel { color: white; background: transparent; border: 1px solid transparent; }"
-        "QLabel:focus { border: 1px dotted white; }"));
+        "QPushButton { color: white; background: transparent; border: 1px solid transparent;"
+        " padding: 0; text-align: left; }"
+        "QPushButton:focus { border: 1px dotted white; }"));
     coderLink->setFocusPolicy(Qt::StrongFocus);
     coderLink->setAccessibleName(tr("Click here to download the coder"));
     coderLink->setCursor(Qt::PointingHandCursor);
-    coderLink->adjustSize();
+    coderLink->resize(QFontMetrics(underlined).horizontalAdvance(coderLink->text()) + 4,
+                      QFontMetrics(underlined).height() + 2);
     coderLink->move(296, 272);
-    coderLink->installEventFilter(this);
+    connect(coderLink, &QPushButton::clicked, this, &MainWindow::openCoderDownload);
 
     sourceList = CreateSourceList();
     sourceList->setParent(this);

@@ -76,8 +76,8 @@ void MainWindow::BindSources()
             QMessageBox::warning(QApplication::activeWindow(), QApplication::applicationName(),
                                  message);
     };
-    hooks.ShowCodecErrorDialog = [this](const QString &) {
-        ShowCodecErrorDialog(this, [this] { openCoderDownload(); });
+    hooks.ShowCodecErrorDialog = [this](const QList<SourceAdding::Unreadable> &files) {
+        ShowCodecErrorDialog(this, files, [this] { openCoderDownload(); });
     };
 
     optionsDialog = new OptionsDialog(parts->optionLists, this);

@@ -1,23 +1,30 @@
 #include "sources/CodecErrorDialog.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QTextLayout>
 
-CodecErrorDialog::CodecErrorDialog(QWidget *owner, std::function<void()> openDownload)
+CodecErrorDialog::CodecErrorDialog(QWidget *owner, const QList<SourceAdding::Unreadable> &files,
+                                   std::function<void()> openDownload)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       m_openDownload(std::move(openDownload))
 {
     setObjectName(QStringLiteral("FrmCodeErrorForm"));
     setWindowTitle(tr("Error Info"));
-    setFixedSize(413, 96);
+    resize(413, 96); // grows below the message by the files it names
     setModal(true);
-    // The program's narrow font, also under the owner's style sheet.
-    setStyleSheet(QStringLiteral("QWidget { font-family: 'Liberation Sans'; font-size: 11px; }"));
+    // The program's narrow font, also under the owner's style sheet; the link is a flat
+    // button, so that the keyboard and screen readers can press it.
+    setStyleSheet(QStringLiteral(
+        "QWidget { font-family: 'Liberation Sans'; font-size: 11px; }"
+        "QPushButton#downloadLink { border: none; padding: 0; color: blue;"
+        " text-decoration: underline; background: transparent; }"
+        "QPushButton#downloadLink:focus { outline: 1px dotted black; }"));
     ensurePolished();
 
     auto *image1 = new QLabel(this);
@@ -33,30 +40,67 @@ CodecErrorDialog::CodecErrorDialog(QWidget *owner, std::function<void()> openDow
     m_messageLabel->setText(tr("Files reading error! Please check your files or install a new codec.You can click "
         "the link to download the lastest codec."));
 
-    m_downloadLink = new QLabel(QStringLiteral("(Click here to down)"), this);
+    m_downloadLink = new QPushButton(tr("(Click here to down)"), this);
     m_downloadLink->setObjectName(QStringLiteral("downloadLink"));
-    QFont linkFont = m_downloadLink->font();
-    linkFont.setUnderline(true);
-    m_downloadLink->setFont(linkFont);
-    QPalette linkColours = m_downloadLink->palette();
-    linkColours.setColor(QPalette::WindowText, Qt::blue);
-    m_downloadLink->setPalette(linkColours);
+    m_downloadLink->setAccessibleName(tr("Click here to download the coder"));
+    m_downloadLink->setFlat(true);
+    m_downloadLink->setAutoDefault(false);
     m_downloadLink->setCursor(Qt::PointingHandCursor);
-    m_downloadLink->adjustSize();
-    m_downloadLink->installEventFilter(this);
-    placeLink();
+    m_downloadLink->ensurePolished();
+    m_downloadLink->resize(m_downloadLink->fontMetrics().horizontalAdvance(m_downloadLink->text()) + 4,
+                           m_downloadLink->fontMetrics().height() + 2);
+    connect(m_downloadLink, &QPushButton::clicked, this, &CodecErrorDialog::openCoderDownload);
+    int bottom = placeLink();
 
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_filesLabel = new QLabel(this);
+    m_filesLabel->setObjectName(QStringLiteral("filesLabel"));
+    m_filesLabel->setWordWrap(true);
+    m_filesLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_filesLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_filesLabel->setText(FilesText(files));
+    if (files.isEmpty()) {
+        m_filesLabel->hide();
+    } else {
+        QStringList paths;
+        for (const SourceAdding::Unreadable &file : files)
+            paths << file.path;
+        m_filesLabel->setToolTip(paths.join(QLatin1Char('\n')));
+        m_filesLabel->setAccessibleName(m_filesLabel->text());
+        m_filesLabel->setGeometry(48, bottom + 8, 357,
+                                  m_filesLabel->heightForWidth(357));
+        bottom = m_filesLabel->geometry().bottom() + 1;
+    }
+
+    m_okButton = new QPushButton(tr("OK"), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
-    m_okButton->setGeometry(328, 61, 75, 25);
+    m_okButton->setGeometry(328, qMax(61, bottom + 10), 75, 25);
     m_okButton->setDefault(true);
+    m_okButton->setFocus();
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    setFixedSize(413, m_okButton->geometry().bottom() + 11);
 }
 
-void CodecErrorDialog::placeLink()
+QString CodecErrorDialog::FilesText(const QList<SourceAdding::Unreadable> &files)
+{
+    // A few names and a count, so that a whole damaged folder keeps the box on the screen.
+    constexpr qsizetype kNamed = 10;
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    const QFontMetrics metrics(font);
+    QStringList lines;
+    for (qsizetype i = 0; i < files.size() && i < kNamed; ++i) {
+        const QString name = QFileInfo(files[i].path).fileName();
+        lines << tr("%1: %2").arg(metrics.elidedText(name, Qt::ElideMiddle, 220), files[i].reason);
+    }
+    if (files.size() > kNamed)
+        lines << tr("... and %1 more.").arg(files.size() - kNamed);
+    return lines.join(QLatin1Char('\n'));
+}
+
+int CodecErrorDialog::placeLink()
 {
     // The link follows the end of the message's last line (at 258, 30 in the design), or
-    // starts a line of its own when it would not fit there.
+    // starts a line of its own when it would not fit there. Gives the bottom of the two.
     QTextLayout layout(m_messageLabel->text(), m_messageLabel->font());
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
@@ -84,16 +128,7 @@ void CodecErrorDialog::placeLink()
         }
     }
     m_downloadLink->move(x, top);
-}
-
-bool CodecErrorDialog::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_downloadLink && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        openCoderDownload();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
+    return qMax(m_messageLabel->geometry().bottom(), m_downloadLink->geometry().bottom()) + 1;
 }
 
 void CodecErrorDialog::openCoderDownload()
@@ -102,8 +137,9 @@ void CodecErrorDialog::openCoderDownload()
         m_openDownload();
 }
 
-void ShowCodecErrorDialog(QWidget *owner, std::function<void()> openDownload)
+void ShowCodecErrorDialog(QWidget *owner, const QList<SourceAdding::Unreadable> &files,
+                          std::function<void()> openDownload)
 {
-    CodecErrorDialog dialog(owner, std::move(openDownload));
+    CodecErrorDialog dialog(owner, files, std::move(openDownload));
     dialog.exec();
 }

@@ -3,12 +3,15 @@
 #include <functional>
 
 #include <QDialog>
+#include <QList>
+
+#include "sources/SourceAdder.h"
 
 class QLabel;
 class QPushButton;
 
-// The codec error dialog ("Error Info"): shown for a source file that cannot be read, with
-// a link to download a codec pack.
+// The codec error dialog ("Error Info"): shown once for the source files of one adding that
+// cannot be read, naming each with what was wrong, with a link to download a codec pack.
 class CodecErrorDialog : public QDialog
 {
     Q_OBJECT
@@ -16,26 +19,32 @@ class CodecErrorDialog : public QDialog
 public:
     // openDownload is what a click on the link does (the codec download command of the
     // main window); without one the link does nothing.
-    explicit CodecErrorDialog(QWidget *owner = nullptr, std::function<void()> openDownload = {});
+    explicit CodecErrorDialog(QWidget *owner = nullptr,
+                              const QList<SourceAdding::Unreadable> &files = {},
+                              std::function<void()> openDownload = {});
 
     QLabel *messageLabel() const { return m_messageLabel; }
-    QLabel *downloadLink() const { return m_downloadLink; }
+    QLabel *filesLabel() const { return m_filesLabel; }
+    QPushButton *downloadLink() const { return m_downloadLink; }
     QPushButton *okButton() const { return m_okButton; }
+
+    // The lines that name the files: "name: reason", the first few and a count of the rest.
+    static QString FilesText(const QList<SourceAdding::Unreadable> &files);
 
 public Q_SLOTS:
     void openCoderDownload();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    void placeLink();
+    int placeLink();
 
     std::function<void()> m_openDownload;
     QLabel *m_messageLabel = nullptr;
-    QLabel *m_downloadLink = nullptr;
+    QLabel *m_filesLabel = nullptr;
+    QPushButton *m_downloadLink = nullptr;
     QPushButton *m_okButton = nullptr;
 };
 
-// Shows the codec error dialog modally over owner and returns when the user closed it.
-void ShowCodecErrorDialog(QWidget *owner, std::function<void()> openDownload = {});
+// Shows the codec error dialog for files modally over owner and returns when the user
+// closed it.
+void ShowCodecErrorDialog(QWidget *owner, const QList<SourceAdding::Unreadable> &files,
+                          std::function<void()> openDownload = {});

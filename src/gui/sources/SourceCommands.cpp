@@ -91,11 +91,11 @@ void SourceCommands::addFiles(const QStringList &files)
     SourceAdding::Services services;
     services.probe = &m_probe;
     services.loadSelectedRow = m_hooks.LoadSelectedRow;
-    services.showCodecErrorDialog = [this](const QString &path) {
+    services.showUnreadable = [this](const QList<SourceAdding::Unreadable> &unreadable) {
         if (m_hooks.ShowCodecErrorDialog)
-            m_hooks.ShowCodecErrorDialog(path);
+            m_hooks.ShowCodecErrorDialog(unreadable);
         else
-            ShowCodecErrorDialog(m_owner);
+            ShowCodecErrorDialog(m_owner, unreadable);
     };
     SourceAdding::AddSourceFiles(m_list, files, services);
 }

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include "sources/SourceAdder.h"
+
 class IMediaProbe;
 class ISourceFileDialog;
 class QWidget;
@@ -35,9 +37,9 @@ public:
         std::function<void(const QString &message)> ShowError;
         // A warning to the user (what could not be added); a warning box when empty.
         std::function<void(const QString &message)> ShowWarning;
-        // The codec error dialog for a file that cannot be read; when empty the dialog
-        // is shown over the owner window.
-        std::function<void(const QString &path)> ShowCodecErrorDialog;
+        // The codec error dialog for the files of one adding that cannot be read; when
+        // empty the dialog is shown over the owner window.
+        std::function<void(const QList<SourceAdding::Unreadable> &files)> ShowCodecErrorDialog;
     };
 
     SourceCommands(SourceListModel &list, IMediaProbe &probe, ISourceFileDialog &dialog,
