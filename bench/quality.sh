@@ -2,9 +2,9 @@
 # Pictures per byte: Clipwright's H.264 Normal (constant quality under the level's cap)
 # beside the same job at the average bitrate it used before, `ffmpeg -crf 23` at the same
 # frame size and, where Debian's handbrake-cli is installed, HandBrake's "Fast 480p30", on
-# a still real clip, a moving real clip and a hard generated one. Prints one table row per
-# clip and tool: size, video kbit/s, time and SSIM against the source scaled to the
-# output's size.
+# a still real clip (4:3), a moving real clip, a portrait phone-shaped clip made from it and
+# a hard generated one. Prints one table row per clip and tool: frame, size, video kbit/s,
+# time and SSIM against the source scaled to the output's frame.
 #
 #   bench/quality.sh [build folder]     (real clips: Debian's opencv-doc)
 set -euo pipefail
@@ -21,7 +21,11 @@ rm -f "$work/app/log.txt" "$work/app/Config/"*.ini
 
 ffmpeg -v error -f lavfi -i "testsrc2=size=1280x720:rate=30,noise=alls=40:allf=t" -t 30 \
   -c:v libx264 -preset ultrafast -qp 0 "$work/hard.mkv"
-clips=("still|$data/vtest.avi" "moving|$data/Megamind.avi" "hard|$work/hard.mkv")
+# A portrait phone clip: the moving clip's middle, 9:16, at 1080x1920.
+ffmpeg -v error -i "$data/Megamind.avi" -vf "crop=ih*9/16:ih,scale=1080:1920,setsar=1" \
+  -c:v libx264 -preset veryfast -crf 12 -c:a copy "$work/portrait.mkv"
+clips=("still 4:3|$data/vtest.avi" "moving|$data/Megamind.avi" "portrait 9:16|$work/portrait.mkv"
+  "hard|$work/hard.mkv")
 
 ssim() { # output, source
   local size
@@ -31,10 +35,11 @@ ssim() { # output, source
     -f null - 2>&1 | sed -n 's/.*All:\([0-9.]*\).*/\1/p' | tail -1
 }
 row() { # clip, tool, output, seconds, source
-  local bytes kbits
+  local bytes kbits frame
   bytes=$(stat -c %s "$3")
   kbits=$(ffprobe -v error -select_streams v:0 -show_entries stream=bit_rate -of csv=p=0 "$3")
-  printf '| %s | %s | %s | %.0f | %.1f | %s |\n' "$1" "$2" \
+  frame=$(ffprobe -v error -select_streams v:0 -show_entries stream=width,height -of csv=p=0:s=x "$3")
+  printf '| %s | %s | %s | %s | %.0f | %.1f | %s |\n' "$1" "$2" "$frame" \
     "$(awk -v b="$bytes" 'BEGIN { printf "%.2f MB", b / 1048576 }')" "$((kbits / 1000))" "$4" "$(ssim "$3" "$5")"
 }
 timed() { # command...: prints the seconds it took
@@ -45,11 +50,11 @@ timed() { # command...: prints the seconds it took
   awk -v s="$start" -v e="$end" 'BEGIN { printf "%.1f", e - s }'
 }
 
-echo "| clip | tool | size | video kbit/s | seconds | SSIM |"
-echo "|---|---|---|---|---|---|"
+echo "| clip | tool | frame | size | video kbit/s | seconds | SSIM |"
+echo "|---|---|---|---|---|---|---|"
 for entry in "${clips[@]}"; do
   name=${entry%%|*} source=${entry#*|}
-  out="$work/$name"
+  out="$work/${name%% *}"
   mkdir -p "$out"
   t=$(timed "$work/app/clipwright-cli" -t h264 -q normal -o "$out/cw" "$source")
   produced=$(ls "$out/cw/"*)
