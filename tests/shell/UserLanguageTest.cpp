@@ -6,6 +6,7 @@
 #include "platform/IDesktopOpener.h"
 #include "platform/QtUserDialogs.h"
 #include "settings/OptionComboBinding.h"
+#include "settings/OptionsDialog.h"
 #include "shell/MainWindow.h"
 #include "shell/ProgramParts.h"
 #include "shell/UserLanguage.h"
@@ -17,6 +18,7 @@
 #include <QHeaderView>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -102,6 +104,15 @@ private Q_SLOTS:
         QComboBox profile;
         OptionComboBinding profileBinding(&profile, &parts.optionLists.profile());
         QCOMPARE(profile.itemText(2), normal);
+        // The Options dialog's buttons and lists hold their captions whole.
+        OptionsDialog options(parts.optionLists);
+        for (QPushButton *button : options.findChildren<QPushButton *>())
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width(),
+                     qPrintable(button->text()));
+        auto *atOnce = options.findChild<QComboBox *>(QStringLiteral("cbbConversionsAtOnce"));
+        QVERIFY(atOnce);
+        QVERIFY(atOnce->fontMetrics().horizontalAdvance(atOnce->itemText(0)) + 24 <= atOnce->width());
+        QVERIFY(atOnce->geometry().right() < options.findChild<QPushButton *>("btnApply")->x());
         // The list's columns, as its view shows them.
         QCOMPARE(parts.sources.headerData(SourceRow::kNameColumn, Qt::Horizontal).toString(), nameHeader);
         QCOMPARE(QCoreApplication::translate("BatchDesktopNotice", "%n files", nullptr, 2),

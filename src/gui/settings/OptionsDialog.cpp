@@ -69,6 +69,17 @@ OptionsDialog::OptionsDialog(OptionLists &boxes, QWidget *parent)
     m_btnAdd = makeButton(this, "btnAdd", tr("Add"), QRect(304, 10, 49, 24));
     m_btnSave = makeButton(this, "btnSave", tr("Save"), QRect(356, 10, 49, 24));
     m_btnDel = makeButton(this, "btnDel", tr("Delete"), QRect(408, 10, 49, 24));
+    // Captions longer than the buttons (in some languages) widen them to the left; the
+    // profile's box gives up the room.
+    int right = m_btnDel->geometry().right() + 1;
+    for (QPushButton *button : {m_btnDel, m_btnSave, m_btnAdd}) {
+        button->ensurePolished();
+        const int width =
+            qMax(49, button->fontMetrics().horizontalAdvance(button->text()) + 14);
+        button->setGeometry(right - width, 10, width, 24);
+        right -= width + 3;
+    }
+    m_cbbCustomProfile->resize(right - 4 - m_cbbCustomProfile->x(), m_cbbCustomProfile->height());
 
     m_grpAdvOptions = new QGroupBox(tr("Advanced Options"), this);
     m_grpAdvOptions->setObjectName(QStringLiteral("grpAdvOptions"));
@@ -117,7 +128,12 @@ OptionsDialog::OptionsDialog(OptionLists &boxes, QWidget *parent)
     m_cbbConversionsAtOnce->addItem(tr("Automatic"));
     for (int jobs = 1; jobs <= ParallelJobs::Cores(); ++jobs)
         m_cbbConversionsAtOnce->addItem(QString::number(jobs));
-    m_cbbConversionsAtOnce->setGeometry(lblConversions->geometry().right() + 8, 206, 90, 21);
+    // Wide enough for "Automatic" in every language.
+    m_cbbConversionsAtOnce->ensurePolished();
+    const int conversionsWidth = qMax(
+        90, m_cbbConversionsAtOnce->fontMetrics().horizontalAdvance(tr("Automatic")) + 34);
+    m_cbbConversionsAtOnce->setGeometry(lblConversions->geometry().right() + 8, 206,
+                                        conversionsWidth, 21);
     m_cbbConversionsAtOnce->setAccessibleName(tr("Conversions at the same time"));
     lblConversions->setBuddy(m_cbbConversionsAtOnce);
 
