@@ -228,6 +228,24 @@ private Q_SLOTS:
         QCOMPARE(f.dialog.RememberedSelections()[2], 1);
     }
 
+    // A wide frame size is converted at 16:9 whatever the aspect list holds: the aspect box
+    // shows 16:9 and waits while such a size is chosen, and shows the list's own again after.
+    void aLandscapeSizeShowsItsOwnAspect()
+    {
+        Fixture f;
+        f.dialog.Open();
+        QComboBox *size = f.dialog.combo("cbbVideoSize");
+        QComboBox *aspect = f.dialog.combo("cbbAspectratio");
+        QCOMPARE(aspect->currentText(), QString("4:3"));
+        f.choose(size, size->findText("640x360"));
+        QCOMPARE(aspect->currentText(), QString("16:9"));
+        QVERIFY(!aspect->isEnabled());
+        QCOMPARE(f.boxes.aspectRatio().selectedText(), QString("4:3")); // kept for other sizes
+        f.choose(size, size->findText("640x480"));
+        QCOMPARE(aspect->currentText(), QString("4:3"));
+        QVERIFY(aspect->isEnabled());
+    }
+
     void cancelTakesTheSelectionsBack()
     {
         Fixture f;

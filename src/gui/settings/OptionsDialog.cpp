@@ -12,11 +12,13 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QScreen>
 #include <QShowEvent>
 
 #include "conversion/ParallelJobs.h"
 #include "profiles/OptionLists.h"
+#include "profiles/ConfigInfo.h"
 #include "settings/OptionComboBinding.h"
 #include "shell/ProgramParts.h"
 
@@ -116,6 +118,22 @@ OptionsDialog::OptionsDialog(OptionLists &boxes, QWidget *parent)
         // A user's choice here is kept in the list; nothing else is run.
         new OptionComboBinding(combo, &row.model, this);
     }
+    // A wide frame size (640x360, 854x480, ...) is always shown at 16:9, whatever the aspect
+    // list holds: the aspect box says so, and waits while such a size is chosen.
+    auto *aspect = m_grpAdvOptions->findChild<QComboBox *>(QStringLiteral("cbbAspectratio"));
+    const auto showAspect = [aspect, &boxes] {
+        const bool wide = ConfigInfo::IsWideSize(boxes.videoSize().selectedText());
+        const QSignalBlocker quiet(aspect);
+        aspect->setCurrentIndex(wide ? aspect->findText(QStringLiteral("16:9"))
+                                     : boxes.aspectRatio().selectedIndex());
+        aspect->setEnabled(!wide && boxes.aspectRatio().isEnabled());
+    };
+    for (OptionListModel *model : {&boxes.videoSize(), &boxes.aspectRatio()}) {
+        connect(model, &OptionListModel::selectedIndexChanged, this, showAspect);
+        connect(model, &OptionListModel::itemsChanged, this, showAspect);
+        connect(model, &OptionListModel::enabledChanged, this, showAspect);
+    }
+    showAspect();
 
     // Beside OK and Cancel: how many files convert at once. Automatic decides from the
     // cores and the output type; the numbers go up to the cores.
