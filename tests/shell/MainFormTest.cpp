@@ -23,6 +23,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QHeaderView>
+#include <QTableView>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -238,6 +240,20 @@ private Q_SLOTS:
             QVERIFY2(label, p.name);
             QCOMPARE(label->pos(), p.at);
             QCOMPARE(label->text(), QString::fromUtf8(p.text));
+        }
+        // A ten-minute clip's size, its times and an output size that is a cap show whole in
+        // their columns.
+        auto *list = m_form->findChild<QTableView *>(QStringLiteral("sourceList"));
+        QVERIFY(list);
+        list->ensurePolished();
+        const std::pair<int, const char *> cells[] = {
+            {2, "188.42 MB"}, {3, "00:10:00"}, {4, "00:10:00"}, {5, "00:10:00"},
+            {6, "00:10:00"},  {7, "up to 18.42 MB"}};
+        for (const auto &[column, text] : cells) {
+            const int width = list->fontMetrics().horizontalAdvance(QLatin1String(text)) + 2;
+            QVERIFY2(width <= list->horizontalHeader()->sectionSize(column),
+                     qPrintable(QString("%1: %2 > %3").arg(text).arg(width).arg(
+                         list->horizontalHeader()->sectionSize(column))));
         }
         QCOMPARE(m_form->coderLink->pos(), QPoint(296, 272));
         QCOMPARE(m_form->coderLink->text(), QString("Click here to download the coder"));

@@ -354,7 +354,7 @@ private Q_SLOTS:
             total += f.view.horizontalHeader()->sectionSize(i);
         QCOMPARE(total, f.view.viewport()->width());
         QVERIFY(f.view.horizontalHeader()->sectionSize(1) >
-                2 * f.view.horizontalHeader()->sectionSize(2));
+                f.view.horizontalHeader()->sectionSize(2));
         QVERIFY(!f.view.horizontalHeader()->sectionsMovable());
         f.view.resize(800, 200);
         total = 0;

@@ -21,7 +21,7 @@ public:
     explicit SourceListView(QWidget *parent = nullptr);
 
     // The design widths of the seven columns; the list scales them to fill its width.
-    static constexpr std::array<int, 8> kDesignWidths{16, 64, 28, 26, 26, 26, 26, 30};
+    static constexpr std::array<int, 8> kDesignWidths{13, 50, 31, 26, 26, 26, 26, 44};
 
     // Shows model; selection and focus follow the model's and the other way round.
     void setSourceModel(SourceListModel *model);
