@@ -62,7 +62,7 @@ wait_list "end 3" || fail "the list of three was not kept"
 xd_click_control "$main" 30 345 22 20 # the second row's tick
 wait_list "row 0 0 00:00:00 00:00:10 $work/in/clip%202.mp4" || fail "the untick was not kept"
 # The first row is selected: a click on its End Time cell edits it.
-xd_click_control "$main" 368 313 54 25
+xd_click_control "$main" 337 313 54 25
 sleep 1
 xd_key "$main" ctrl+a
 xd_type "$main" "00:00:07"

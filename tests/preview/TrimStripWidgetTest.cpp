@@ -2,11 +2,13 @@
 // a drag, clicks on the outer images, and the handle faces.
 
 #include "preview/PreviewPlayer.h"
+#include "preview/TrimMath.h"
 #include "preview/TrimStrip.h"
 #include "preview/TrimStripModel.h"
 #include "sources/SourceListModel.h"
 
 #include <QApplication>
+#include <QAccessible>
 #include <QTest>
 #include <QSet>
 #include <QTime>
@@ -52,6 +54,28 @@ TEST_F(StripWidget, PartsFollowTheModel)
     EXPECT_TRUE(strip.repaintTimer().isActive());
     EXPECT_EQ(strip.repaintTimer().interval(), 10);
     EXPECT_EQ(strip.startHandle()->cursor().shape(), Qt::PointingHandCursor);
+}
+
+// Screen readers meet each handle as a slider named for its time, worth that time in
+// seconds of the clip's length, and following the handle as it moves.
+TEST_F(StripWidget, HandlesAreSlidersWorthTheirTimes)
+{
+    QAccessibleInterface *startSlider = QAccessible::queryAccessibleInterface(strip.startHandle());
+    QAccessibleInterface *endSlider = QAccessible::queryAccessibleInterface(strip.endHandle());
+    ASSERT_TRUE(startSlider && endSlider);
+    EXPECT_EQ(startSlider->role(), QAccessible::Slider);
+    EXPECT_EQ(startSlider->text(QAccessible::Name), "Start Time");
+    EXPECT_EQ(endSlider->text(QAccessible::Name), "End Time");
+    ASSERT_TRUE(startSlider->valueInterface() && endSlider->valueInterface());
+    EXPECT_EQ(endSlider->valueInterface()->maximumValue().toInt(), 200);
+    EXPECT_EQ(endSlider->valueInterface()->currentValue().toInt(), 200);
+    EXPECT_EQ(endSlider->text(QAccessible::Value), "00:03:20");
+    strip.startHandle()->setFocus();
+    QTest::keyClick(strip.startHandle(), Qt::Key_Right);
+    EXPECT_EQ(startSlider->valueInterface()->currentValue().toLongLong(),
+              TrimMath::CellSeconds(start()));
+    EXPECT_GT(startSlider->valueInterface()->currentValue().toInt(), 0);
+    EXPECT_EQ(startSlider->text(QAccessible::Value), start());
 }
 
 TEST_F(StripWidget, DraggingMovesTheHandlesWithinTheirLimits)

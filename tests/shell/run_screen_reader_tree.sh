@@ -53,7 +53,7 @@ sleep 1
 reader main || fail "the main window"
 
 # The first row is selected: a click on its Start Time cell opens the time editor.
-xd_click_control "$main" 312 313 54 25
+xd_click_control "$main" 281 313 54 25
 sleep 1
 reader editor || fail "the time editor"
 xd_key "$main" Escape

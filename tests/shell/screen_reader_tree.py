@@ -105,6 +105,16 @@ def check_main(app):
     for expected in ("Convert", "Add Files", "Source files", "Start Time", "End Time", "Size limit"):
         if expected not in names:
             problems.append("nothing named %r" % expected)
+    # The trim handles are sliders; the size limit box is labelled by its caption.
+    sliders = sorted(n.name for n, _ in walk(frame) if n.getRole() == pyatspi.ROLE_SLIDER)
+    if sliders != ["End Time", "Start Time"]:
+        problems.append("the trim handles are not sliders: %s" % sliders)
+    # (A combo box's name is its current text here; its label comes by relation.)
+    labels_of_boxes = [r.getTarget(0).name for n, _ in walk(frame)
+                       if n.getRole() == pyatspi.ROLE_COMBO_BOX for r in n.getRelationSet()
+                       if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+    if "Size limit:" not in labels_of_boxes:
+        problems.append("the size limit box is not labelled by its caption: %s" % labels_of_boxes)
 
 
 def check_editor(app):

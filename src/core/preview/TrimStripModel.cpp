@@ -43,6 +43,15 @@ void TrimStripModel::processPending()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+QString TrimStripModel::HandleTime(bool start) const
+{
+    const QList<int> rows = m_list.selectedRows();
+    if (rows.isEmpty())
+        return QString();
+    const SourceRow &row = m_list.row(rows.first());
+    return start ? row.startTime() : row.endTime();
+}
+
 void TrimStripModel::LoadSelectedRow()
 {
     for (int row : m_list.selectedRows()) {

@@ -75,6 +75,10 @@ public:
     // ignored); 0 when there is none.
     int GetRowCutSeconds(const QString &path) const;
 
+    // The time the start or end handle stands for, as the first selected row shows it
+    // ("00:00:09"); empty with no row selected.
+    QString HandleTime(bool start) const;
+
 Q_SIGNALS:
     // Left() or Right() changed.
     void geometryChanged();

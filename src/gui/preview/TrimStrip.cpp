@@ -4,6 +4,8 @@
 #include "preview/TrimStripModel.h"
 #include "shell/SkinPicture.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -200,6 +202,56 @@ private:
     int m_pressWidth = 0;
 };
 
+// A handle as screen readers meet it: a slider named for the time it sets, whose value is
+// that time in seconds (and as the list shows it), from 0 to the clip's length.
+class HandleAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    HandleAccessible(QWidget *handle, const TrimStrip *strip)
+        : QAccessibleWidget(handle, QAccessible::Slider), m_strip(strip)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return time();
+        return QAccessibleWidget::text(kind);
+    }
+    QVariant currentValue() const override { return TrimMath::CellSeconds(time()); }
+    void setCurrentValue(const QVariant &) override {} // moved with the keys, not set
+    QVariant maximumValue() const override
+    {
+        return m_strip->model() ? m_strip->model()->Marks.DurationSeconds : 0;
+    }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    QString time() const
+    {
+        TrimStripModel *model = m_strip->model();
+        return model ? model->HandleTime(widget() == m_strip->startHandle()) : QString();
+    }
+
+    const TrimStrip *m_strip;
+};
+
+QAccessibleInterface *handleInterface(const QString &, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    auto *strip = widget ? qobject_cast<TrimStrip *>(widget->parentWidget()) : nullptr;
+    if (strip && (widget == strip->startHandle() || widget == strip->endHandle()))
+        return new HandleAccessible(widget, strip);
+    return nullptr;
+}
+
 } // namespace
 
 TrimStrip::TrimStrip(TrimStripModel &model, QWidget *parent)
@@ -240,7 +292,12 @@ TrimStrip::TrimStrip(QWidget *parent)
         [this](int seconds) { if (m_model) m_model->StepEndHandle(seconds); },
         false, this);
 
-    // Screen readers name the handles after the times they set.
+    // Screen readers meet the handles as sliders named after the times they set.
+    static const bool sliders = [] {
+        QAccessible::installFactory(handleInterface);
+        return true;
+    }();
+    (void)sliders;
     m_startHandle->setAccessibleName(tr("Start Time"));
     m_endHandle->setAccessibleName(tr("End Time"));
     layoutParts();
@@ -288,4 +345,11 @@ void TrimStrip::layoutParts()
     m_middlePart->setGeometry(left + kHandleWidth, 0, qMax(0, endX - left - kHandleWidth), kHeight);
     m_endHandle->setGeometry(endX, 0, kHandleWidth, kHeight);
     m_rightPart->setGeometry(endX + kHandleWidth, 0, right, kHeight);
+    if (m_model && QAccessible::isActive()) {
+        for (QWidget *handle : {m_startHandle, m_endHandle}) {
+            QAccessibleValueChangeEvent moved(
+                handle, TrimMath::CellSeconds(m_model->HandleTime(handle == m_startHandle)));
+            QAccessible::updateAccessibility(&moved);
+        }
+    }
 }

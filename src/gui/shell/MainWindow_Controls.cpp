@@ -201,6 +201,7 @@ void MainWindow::createControls()
     // Named as its caption says, without the colon; its text field too.
     sizeLimitBox->setAccessibleName(tr("Size limit:").chopped(1).trimmed());
     sizeLimitBox->lineEdit()->setAccessibleName(sizeLimitBox->accessibleName());
+    sizeLimitCaption->setBuddy(sizeLimitBox); // screen readers hear it labelled by its caption
     sizeLimitBox->setInsertPolicy(QComboBox::NoInsert);
     sizeLimitBox->setToolTip(
         tr("Each output ends at or below this size; longer clips get a lower bitrate."));
