@@ -42,10 +42,16 @@ set(_compressed ${_package_doc}/changelog.gz)
 add_custom_command(OUTPUT ${_package_doc}/changelog.gz
   COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/resources/package/changelog > ${_package_doc}/changelog.gz
   DEPENDS ${CMAKE_SOURCE_DIR}/resources/package/changelog VERBATIM)
+# The pages' header names the project's version.
 foreach(_page ${_man_pages})
+  set(_source ${CMAKE_SOURCE_DIR}/resources/desktop/${_page})
+  file(READ ${_source} _text)
+  string(REGEX REPLACE "\"Clipwright [0-9.]+\"" "\"Clipwright ${PROJECT_VERSION}\"" _text "${_text}")
+  file(CONFIGURE OUTPUT ${_package_doc}/${_page} CONTENT "${_text}" @ONLY)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_source})
   add_custom_command(OUTPUT ${_package_doc}/${_page}.gz
-    COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/resources/desktop/${_page} > ${_package_doc}/${_page}.gz
-    DEPENDS ${CMAKE_SOURCE_DIR}/resources/desktop/${_page} VERBATIM)
+    COMMAND gzip -9nc ${_package_doc}/${_page} > ${_package_doc}/${_page}.gz
+    DEPENDS ${_package_doc}/${_page} VERBATIM)
   list(APPEND _compressed ${_package_doc}/${_page}.gz)
   install(FILES ${_package_doc}/${_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
@@ -66,6 +72,10 @@ and portable players: 3GP and 3G2, MP4, AMR, AAC and MP3. Files can be\n\
 trimmed while watching them in a built-in preview and converted in one\n\
 batch with built-in or own quality profiles.")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://clipwright.example.org)
+# The build's version (cmake/Version.cmake): between releases it carries the commit, so a
+# newer build installs over an older one (clipwright_1.1.0~git20261211.143012.bb95918_amd64.deb).
+set(CPACK_PACKAGE_VERSION ${CLIPWRIGHT_FULL_VERSION})
+set(CPACK_DEBIAN_PACKAGE_VERSION ${CLIPWRIGHT_FULL_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION video)

@@ -1,6 +1,7 @@
 #include "shell/MainWindow.h"
 #include "shell/SessionKeeper.h"
 
+#include "platform/BuildInfo.h"
 #include "platform/IDesktopOpener.h"
 #include "platform/MallocMemoryTrimmer.h"
 #include "platform/WindowDrag.h"
@@ -385,10 +386,13 @@ void MainWindow::showAbout()
 QString MainWindow::AboutText() const
 {
     const ProductInfo &info = m_parts.product;
+    // The full version (with the commit of a build between releases), as --version says it.
     QString text = QStringLiteral("<p><b style=\"font-size: 15px\">%1 %2</b></p>"
                                   "<p>Converts video and audio files for phones and portable "
-                                  "players: 3GP, 3G2, MP4, AMR, AAC and MP3.</p>")
-                       .arg(info.ProductName.toHtmlEscaped(), info.Version.toHtmlEscaped());
+                                  "players: 3GP, 3G2, MP4, AMR, AAC and MP3, and H.264 and "
+                                  "H.265 MP4 and M4A.</p>")
+                       .arg(info.ProductName.toHtmlEscaped(),
+                            platform::BuildVersion().toHtmlEscaped());
     if (!info.HomePage.isEmpty())
         text += tr("<p>Home page: %1</p>").arg(info.HomePage.toHtmlEscaped());
     if (!info.SupportMail.isEmpty())
