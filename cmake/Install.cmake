@@ -81,7 +81,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "${_mpv_dep}, fonts-liberation, xdg-utils")
-# Chinese captions need a font with its characters; any common one will do.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk")
+# Every language the program ships is chosen from the user's locale, so what it needs is a
+# dependency, not a recommendation that an install without Recommends leaves out: Chinese
+# captions need a font with its characters (any common one will do), and Qt's own dialogs
+# (the folder chooser, the buttons of message boxes) take their texts from Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "${_mpv_dep}, fonts-liberation, fonts-wqy-microhei | fonts-noto-cjk, qt6-translations-l10n, xdg-utils")
 include(CPack)
