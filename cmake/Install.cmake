@@ -68,9 +68,10 @@ set(CPACK_PACKAGE_CONTACT "Clipwright <support@clipwright.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "convert video and audio for phones and portable players")
 set(CPACK_PACKAGE_DESCRIPTION
   "Clipwright converts video and audio files into formats for mobile phones\n\
-and portable players: 3GP and 3G2, MP4, AMR, AAC and MP3. Files can be\n\
-trimmed while watching them in a built-in preview and converted in one\n\
-batch with built-in or own quality profiles.")
+and portable players: 3GP and 3G2, MP4, AMR, AAC and MP3, and for today's\n\
+phones H.264 and H.265 MP4 and M4A. Files can be trimmed while watching\n\
+them in a built-in preview and converted in one batch with built-in or\n\
+own quality profiles, each output within a size limit if wanted.")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://clipwright.example.org)
 # The build's version (cmake/Version.cmake): between releases it carries the commit, so a
 # newer build installs over an older one (clipwright_1.1.0~git20261211.143012.bb95918_amd64.deb).
