@@ -56,10 +56,17 @@ foreach(_page ${_man_pages})
   install(FILES ${_package_doc}/${_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
 add_custom_target(clipwright_package_docs ALL DEPENDS ${_compressed})
-install(FILES ${CMAKE_SOURCE_DIR}/resources/package/copyright ${_package_doc}/changelog.gz
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/clipwright)
-install(FILES ${CMAKE_SOURCE_DIR}/resources/package/lintian-overrides
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME clipwright)
+# The copyright file, the changelog and lintian's overrides belong to the system's package:
+# installed under the prefix /usr only (the package, or DESTDIR=... with --prefix /usr), not
+# into a home folder's ~/.local or another prefix.
+install(CODE "
+  if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/doc/clipwright\"
+      TYPE FILE FILES \"${CMAKE_SOURCE_DIR}/resources/package/copyright\"
+      \"${_package_doc}/changelog.gz\")
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/lintian/overrides\"
+      TYPE FILE RENAME clipwright FILES \"${CMAKE_SOURCE_DIR}/resources/package/lintian-overrides\")
+  endif()")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME clipwright)

@@ -89,14 +89,18 @@ TEST_F(AppPathsTest, AConfigFolderThisUserCannotWriteMeansInstalled)
     EXPECT_EQ(AppPaths::Decide(program(), m_env).GetMode(), AppPaths::Mode::Installed);
 }
 
-TEST_F(AppPathsTest, InstalledFoldersAreMadeOnFirstUsePrivateToTheUser)
+TEST_F(AppPathsTest, InstalledFoldersAreMadeOnFirstWritePrivateToTheUser)
 {
     m_env.insert("XDG_STATE_HOME", home() + "/state/deeper");
     const AppPaths paths = AppPaths::Decide(program(), m_env);
     EXPECT_FALSE(QFileInfo::exists(paths.ConfigDir()));
     EXPECT_FALSE(QFileInfo::exists(paths.LogDir()));
 
+    // Reading makes no folder (clipwright-cli only reads the settings); writing does.
     EXPECT_EQ(paths.ConfigFile("UserProfileInfo.ini"), paths.ConfigDir() + "UserProfileInfo.ini");
+    EXPECT_FALSE(QFileInfo::exists(paths.ConfigDir()));
+    EXPECT_EQ(paths.PreparedConfigFile("UserProfileInfo.ini"),
+              paths.ConfigDir() + "UserProfileInfo.ini");
     EXPECT_TRUE(QFileInfo(paths.ConfigDir()).isDir());
     EXPECT_EQ(paths.PreparedLogDir(), home() + "/state/deeper/Clipwright/");
     EXPECT_TRUE(QFileInfo(paths.LogDir()).isDir());
@@ -112,7 +116,7 @@ TEST_F(AppPathsTest, AFolderThatCannotBeMadeIsLeftToTheWriteToReport)
     blocker.close();
     m_env.insert("XDG_CONFIG_HOME", blocker.fileName());
     const AppPaths paths = AppPaths::Decide(program(), m_env);
-    EXPECT_EQ(paths.ConfigFile("UserSettings.ini"),
+    EXPECT_EQ(paths.PreparedConfigFile("UserSettings.ini"),
               blocker.fileName() + "/Clipwright/UserSettings.ini");
     EXPECT_FALSE(QFileInfo(paths.ConfigDir()).isDir());
 }

@@ -85,6 +85,11 @@ AppPaths AppPaths::Decide(const QString &programDir, const QProcessEnvironment &
 
 QString AppPaths::ConfigFile(const QString &fileName) const
 {
+    return m_configDir + fileName;
+}
+
+QString AppPaths::PreparedConfigFile(const QString &fileName) const
+{
     // A portable program's Config/ folder is made by whoever sets the program up, never by
     // the program; the per-user folder of an installed program is made here.
     if (m_mode == Mode::Installed)
