@@ -1,8 +1,8 @@
 # Installing and packaging: `cmake --install` and the Debian package (cpack -G DEB).
 #
-#   <prefix>/lib/clipwright/   the program folder: clipwright, clipwright-cli, tcore, mcore,
-#                              Res.rcc, Help.html
-#   <prefix>/share/clipwright/translations/   the .qm files of the program's languages
+#   <prefix>/lib/clipwright/   the program folder: clipwright, clipwright-cli, tcore, mcore
+#   <prefix>/share/clipwright/  Res.rcc, Help.html and translations/ (the .qm files of the
+#                              program's languages)
 #   <prefix>/bin/clipwright, <prefix>/bin/clipwright-cli   symbolic links to the programs in it
 #
 # The installed folder has no Config/, so the program runs in installed mode there and keeps
@@ -12,8 +12,10 @@ set(CLIPWRIGHT_INSTALL_APPDIR lib/clipwright CACHE STRING
   "The program folder, relative to the installation prefix")
 
 install(TARGETS clipwright clipwright-cli tcore mcore RUNTIME DESTINATION ${CLIPWRIGHT_INSTALL_APPDIR})
+# The architecture-independent files go to share/, where the program looks for them when its
+# own folder does not hold them (AppPaths::DataDir).
 install(FILES ${CLIPWRIGHT_APP_DIR}/Res.rcc ${CLIPWRIGHT_APP_DIR}/Help.html
-  DESTINATION ${CLIPWRIGHT_INSTALL_APPDIR})
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/clipwright)
 
 # bin/clipwright and bin/clipwright-cli: relative links made in the build tree and installed
 # as links, so they hold under any prefix and in a package's staging folder.

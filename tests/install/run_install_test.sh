@@ -49,8 +49,11 @@ check() { # description, command...
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 app="$prefix/lib/clipwright"
-for f in clipwright clipwright-cli tcore mcore Res.rcc Help.html; do
+for f in clipwright clipwright-cli tcore mcore; do
   check "lib/clipwright/$f installed" test -f "$app/$f"
+done
+for f in Res.rcc Help.html; do
+  check "share/clipwright/$f installed" test -f "$prefix/share/clipwright/$f"
 done
 check "no Config folder in the installed program folder" test ! -e "$app/Config"
 check "translations installed" test -f "$prefix/share/clipwright/translations/clipwright_de.qm"

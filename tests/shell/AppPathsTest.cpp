@@ -121,6 +121,25 @@ TEST_F(AppPathsTest, AFolderThatCannotBeMadeIsLeftToTheWriteToReport)
     EXPECT_FALSE(QFileInfo(paths.ConfigDir()).isDir());
 }
 
+TEST_F(AppPathsTest, TheDataFolderIsTheOneThatHoldsTheResourceModule)
+{
+    const QString shared = m_dir.path() + "/share/clipwright/";
+    auto touch = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly);
+    };
+    const AppPaths paths = AppPaths::Decide(program(), m_env);
+    // Neither holds it: the program folder, which the missing-module message names.
+    EXPECT_EQ(paths.DataDir(), program());
+    // The Debian package's layout: <prefix>/share/clipwright beside <prefix>/lib/clipwright.
+    ASSERT_TRUE(QDir().mkpath(shared));
+    ASSERT_TRUE(touch(shared + "Res.rcc"));
+    EXPECT_EQ(paths.DataDir(), shared);
+    // A program folder with its own module (a build, a portable copy) reads its own.
+    ASSERT_TRUE(touch(program() + "Res.rcc"));
+    EXPECT_EQ(paths.DataDir(), program());
+}
+
 TEST(AppPathsCurrent, IsPortableInTheExecutablesFolderUntilStartUpDecides)
 {
     const QString exeDir = QFileInfo(QFile::symLinkTarget("/proc/self/exe")).absolutePath() + '/';

@@ -83,6 +83,16 @@ AppPaths AppPaths::Decide(const QString &programDir, const QProcessEnvironment &
                         kFolderName + QLatin1Char('/'));
 }
 
+QString AppPaths::DataDir() const
+{
+    const QString module = QStringLiteral("Res.rcc");
+    if (QFileInfo(m_programDir + module).isFile())
+        return m_programDir;
+    const QString shared =
+        QDir::cleanPath(m_programDir + QStringLiteral("../../share/clipwright")) + QLatin1Char('/');
+    return QFileInfo(shared + module).isFile() ? shared : m_programDir;
+}
+
 QString AppPaths::ConfigFile(const QString &fileName) const
 {
     return m_configDir + fileName;

@@ -31,6 +31,11 @@ public:
     QString ProgramDir() const { return m_programDir; }
     QString ConfigDir() const { return m_configDir; }
     QString LogDir() const { return m_logDir; }
+    // The folder of the program's architecture-independent files (Res.rcc, Help.html): the
+    // program folder when it holds Res.rcc (a build, a portable copy, cmake --install),
+    // else <prefix>/share/clipwright/ beside a program in <prefix>/lib/clipwright/ (the
+    // Debian package's layout); the program folder when neither holds it.
+    QString DataDir() const;
 
     // The path of an INI file of the settings folder (file name without folder), for
     // reading: a missing file reads as empty, and no folder is made.
