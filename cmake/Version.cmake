@@ -6,13 +6,21 @@
 #   a commit before v<VERSION> is tagged            <VERSION>~git<date>.<time>.<commit>
 #   no git checkout (a source archive)              <VERSION>
 #
+#   -DCLIPWRIGHT_PACKAGE_VERSION=V (a distribution's build)  V
+#
 # <date>.<time> is the commit's time in UTC (20261211.143012), so dpkg orders two builds
 # of one day too; "~" sorts before the release, "+" after it. Sets CLIPWRIGHT_FULL_VERSION,
 # CLIPWRIGHT_COMMIT_TIME (seconds since 1970, empty without git) and re-runs the
 # configuration when the checked-out commit changes.
 set(CLIPWRIGHT_FULL_VERSION ${PROJECT_VERSION})
 set(CLIPWRIGHT_COMMIT_TIME "")
-find_package(Git QUIET)
+# A distribution's package build names its own version (debian/rules: the changelog's).
+set(CLIPWRIGHT_PACKAGE_VERSION "" CACHE STRING "The version to stamp instead of the checkout's")
+if(NOT CLIPWRIGHT_PACKAGE_VERSION STREQUAL "")
+  set(CLIPWRIGHT_FULL_VERSION ${CLIPWRIGHT_PACKAGE_VERSION})
+else()
+  find_package(Git QUIET)
+endif()
 if(GIT_FOUND)
   execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --short=7 HEAD
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE _commit

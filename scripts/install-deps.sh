@@ -10,7 +10,7 @@ packages=(
   fonts-liberation fonts-wqy-microhei
   googletest libgtest-dev
   ffmpeg xvfb xauth x11-apps x11-utils libx11-dev imagemagick xdotool openbox dbus time
-  desktop-file-utils appstream dpkg-dev file procps passwd lintian parallel
+  desktop-file-utils appstream dpkg-dev debhelper file procps passwd lintian parallel
   at-spi2-core python3-pyatspi
   util-linux mount coreutils libc-bin
 )
