@@ -50,7 +50,10 @@ ProgramOptions ProgramOptions::Parse(const QStringList &arguments,
                 options.action = Action::Version;
         } else {
             const QString name = arg.mid(arg.startsWith(QLatin1String("--")) ? 2 : 1);
-            if (isQtFlag(name)) {
+            // "-style=Fusion": an option and its value in one argument.
+            const bool withItsValue = name.contains(QLatin1Char('=')) &&
+                                      isQtOptionWithValue(name.section(QLatin1Char('='), 0, 0));
+            if (isQtFlag(name) || withItsValue) {
                 options.qtOptions << arg;
             } else if (isQtOptionWithValue(name) && i + 1 < arguments.size()) {
                 options.qtOptions << arg << arguments.at(i + 1);
