@@ -1,5 +1,7 @@
 #include "platform/AppPaths.h"
 
+#include "platform/ResourceModule.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -85,7 +87,7 @@ AppPaths AppPaths::Decide(const QString &programDir, const QProcessEnvironment &
 
 QString AppPaths::DataDir() const
 {
-    const QString module = QStringLiteral("Res.rcc");
+    const QString module = QLatin1String(ResourceModule::kFileName);
     if (QFileInfo(m_programDir + module).isFile())
         return m_programDir;
     const QString shared =
