@@ -22,9 +22,22 @@ else()
   find_package(Git QUIET)
 endif()
 if(GIT_FOUND)
-  execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --short=7 HEAD
-    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE _commit
+  # Only a checkout of this source counts, not one that a copy of it happens to lie in.
+  execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --show-toplevel
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE _top
     RESULT_VARIABLE _failed ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT _failed)
+    file(REAL_PATH "${_top}" _top)
+    file(REAL_PATH "${PROJECT_SOURCE_DIR}" _source)
+    if(NOT _top STREQUAL _source)
+      set(_failed 1)
+    endif()
+  endif()
+  if(NOT _failed)
+    execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --short=7 HEAD
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE _commit
+      RESULT_VARIABLE _failed ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+  endif()
 endif()
 if(GIT_FOUND AND NOT _failed)
   execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct HEAD
