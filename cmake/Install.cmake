@@ -64,14 +64,14 @@ add_custom_target(clipwright_package_docs ALL DEPENDS ${_compressed})
 # A Debian source package's build installs its own (debian/) with debhelper instead.
 option(CLIPWRIGHT_INSTALL_PACKAGE_DOCS "Install the package documents and lintian overrides" ON)
 if(CLIPWRIGHT_INSTALL_PACKAGE_DOCS)
-install(CODE "
-  if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
-    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/doc/clipwright\"
-      TYPE FILE FILES \"${CMAKE_SOURCE_DIR}/debian/copyright\"
-      \"${_package_doc}/changelog.gz\")
-    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/lintian/overrides\"
-      TYPE FILE RENAME clipwright FILES \"${CMAKE_SOURCE_DIR}/resources/package/lintian-overrides\")
-  endif()")
+  install(CODE "
+    if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
+      file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/doc/clipwright\"
+        TYPE FILE FILES \"${CMAKE_SOURCE_DIR}/debian/copyright\"
+        \"${_package_doc}/changelog.gz\")
+      file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/lintian/overrides\"
+        TYPE FILE RENAME clipwright FILES \"${CMAKE_SOURCE_DIR}/resources/package/lintian-overrides\")
+    endif()")
 endif()
 
 set(CPACK_GENERATOR DEB)
