@@ -10,7 +10,7 @@ packages=(
   fonts-liberation fonts-wqy-microhei
   googletest libgtest-dev
   ffmpeg xvfb xauth x11-apps x11-utils libx11-dev imagemagick xdotool openbox dbus time
-  desktop-file-utils appstream dpkg-dev file procps passwd lintian parallel
+  desktop-file-utils appstream dpkg-dev debhelper file procps passwd lintian parallel
   at-spi2-core python3-pyatspi
   util-linux mount coreutils libc-bin
 )
@@ -21,6 +21,37 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+  # Another program may hold apt's locks (unattended-upgrades does on a fresh desktop).
+  # apt-get waits for dpkg's lock itself (DPkg::Lock::Timeout); the lock of the package
+  # lists is tried again here. After five minutes the script says what blocked it.
+  wait_s=300
+  apt_get() { # apt-get with its arguments; retries while another program holds a lock
+    local deadline=$((SECONDS + wait_s)) errors status told=
+    errors=$(mktemp)
+    while true; do
+      status=0
+      $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$wait_s" "$@" \
+        2> >(tee "$errors" >&2) || status=$?
+      wait # for tee
+      [ "$status" -eq 0 ] && { rm -f "$errors"; return 0; }
+      if ! grep -qE 'Could not get lock|Unable to (acquire|lock)' "$errors"; then
+        rm -f "$errors"
+        echo "install-deps.sh: apt-get $1 failed (exit $status); see its messages above." >&2
+        exit 1
+      fi
+      if [ "$SECONDS" -ge "$deadline" ]; then
+        rm -f "$errors"
+        echo "install-deps.sh: another program has held apt's lock for $((wait_s / 60))" \
+          "minutes (unattended-upgrades or a software updater?). Let it finish, then run" \
+          "this script again." >&2
+        exit 1
+      fi
+      [ -n "$told" ] || echo "install-deps.sh: another program holds apt's lock;" \
+        "waiting up to $((wait_s / 60)) minutes for it..." >&2
+      told=1
+      sleep 5
+    done
+  }
+  apt_get update
+  apt_get install -y --no-install-recommends "${missing[@]}"
 fi

@@ -10,4 +10,6 @@ if [ "${CLIPWRIGHT_TEST_SESSION:-}" != 1 ] && command -v dbus-run-session > /dev
     bash "$0" "$@"
 fi
 bash scripts/build.sh
-ctest --test-dir build --output-on-failure -j"$(nproc)" "$@"
+# The Debian source package's check builds the program twice from scratch (some 14 minutes on
+# 2 cores): scripts/test-package.sh runs it, as .ci/run does after the suite.
+ctest --test-dir build --output-on-failure -j"$(nproc)" -LE package "$@"

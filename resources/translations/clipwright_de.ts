@@ -699,6 +699,82 @@ Rückgabewert: 0 alles konvertiert, 1 Fehler bei manchen, 2 Aufruffehler oder ni
     </message>
 </context>
 <context>
+    <name>ProgramOptions</name>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>Option %1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>Usage: clipwright [OPTIONS] [FILE...]
+Opens the Clipwright window, which converts video and audio files for phones and
+portable players. Each FILE is added to the list of files to convert as if it had
+been dropped on the window (a folder adds the supported files inside it). When
+Clipwright already runs in this session, it takes the files and this start ends.
+
+  -h, --help     show this help
+      --version  show the version
+      --         every argument after it is a file, even one starting with &quot;-&quot;
+Qt&apos;s own options (-platform, -style, -reverse and others) go to Qt.
+
+Environment:
+  XDG_CONFIG_HOME  settings and profiles in XDG_CONFIG_HOME/Clipwright
+                   (default ~/.config/Clipwright)
+  XDG_STATE_HOME   the log in XDG_STATE_HOME/Clipwright (default
+                   ~/.local/state/Clipwright)
+  HOME             the home folder these defaults are in
+  XDG_RUNTIME_DIR  the private folder for running conversions and the hand-over
+                   to a running Clipwright (else TMPDIR, else /tmp)
+  DISPLAY, WAYLAND_DISPLAY  the display; each display runs its own Clipwright
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG  the language of the windows
+A program folder with a Config folder the user can write keeps the settings
+and the log in itself instead.
+
+Exit status: 0 the window was closed or the files were handed over, 1 the
+program could not start, 2 usage error.
+</source>
+        <translation>Aufruf: clipwright [OPTIONEN] [DATEI...]
+Öffnet das Fenster von Clipwright, das Video- und Audiodateien für Handys und
+tragbare Player konvertiert. Jede DATEI kommt in die Liste der zu konvertierenden
+Dateien, als wäre sie auf das Fenster gezogen worden (ein Ordner bringt die
+unterstützten Dateien darin). Läuft Clipwright in dieser Sitzung schon, nimmt es
+die Dateien, und dieser Start endet.
+
+  -h, --help     zeigt diese Hilfe
+      --version  zeigt die Version
+      --         jedes Argument danach ist eine Datei, auch eines mit „-“ vorn
+Die Optionen von Qt selbst (-platform, -style, -reverse und andere) gehen an Qt.
+
+Umgebung:
+  XDG_CONFIG_HOME  Einstellungen und Profile in XDG_CONFIG_HOME/Clipwright
+                   (Vorgabe ~/.config/Clipwright)
+  XDG_STATE_HOME   das Protokoll in XDG_STATE_HOME/Clipwright (Vorgabe
+                   ~/.local/state/Clipwright)
+  HOME             der persönliche Ordner dieser Vorgaben
+  XDG_RUNTIME_DIR  der private Ordner laufender Konvertierungen und der Übergabe
+                   an ein laufendes Clipwright (sonst TMPDIR, sonst /tmp)
+  DISPLAY, WAYLAND_DISPLAY  der Bildschirm; jeder hat sein eigenes Clipwright
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG  die Sprache der Fenster
+Ein Programmordner mit einem beschreibbaren Ordner Config behält Einstellungen
+und Protokoll stattdessen in sich.
+
+Rückgabewert: 0 Fenster geschlossen oder Dateien übergeben, 1 das Programm
+konnte nicht starten, 2 Aufruffehler.
+</translation>
+    </message>
+    <message>
+        <source>clipwright: %1
+Try &apos;clipwright --help&apos;.
+</source>
+        <translation>clipwright: %1
+Siehe &apos;clipwright --help&apos;.
+</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>Converting</source>

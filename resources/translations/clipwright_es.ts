@@ -699,6 +699,82 @@ Estado de salida: 0 todo convertido, 1 alguno falló, 2 error de uso o nada que 
     </message>
 </context>
 <context>
+    <name>ProgramOptions</name>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>la opción %1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>Usage: clipwright [OPTIONS] [FILE...]
+Opens the Clipwright window, which converts video and audio files for phones and
+portable players. Each FILE is added to the list of files to convert as if it had
+been dropped on the window (a folder adds the supported files inside it). When
+Clipwright already runs in this session, it takes the files and this start ends.
+
+  -h, --help     show this help
+      --version  show the version
+      --         every argument after it is a file, even one starting with &quot;-&quot;
+Qt&apos;s own options (-platform, -style, -reverse and others) go to Qt.
+
+Environment:
+  XDG_CONFIG_HOME  settings and profiles in XDG_CONFIG_HOME/Clipwright
+                   (default ~/.config/Clipwright)
+  XDG_STATE_HOME   the log in XDG_STATE_HOME/Clipwright (default
+                   ~/.local/state/Clipwright)
+  HOME             the home folder these defaults are in
+  XDG_RUNTIME_DIR  the private folder for running conversions and the hand-over
+                   to a running Clipwright (else TMPDIR, else /tmp)
+  DISPLAY, WAYLAND_DISPLAY  the display; each display runs its own Clipwright
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG  the language of the windows
+A program folder with a Config folder the user can write keeps the settings
+and the log in itself instead.
+
+Exit status: 0 the window was closed or the files were handed over, 1 the
+program could not start, 2 usage error.
+</source>
+        <translation>Uso: clipwright [OPCIONES] [ARCHIVO...]
+Abre la ventana de Clipwright, que convierte archivos de vídeo y audio para
+teléfonos y reproductores portátiles. Cada ARCHIVO se añade a la lista de archivos
+por convertir como si se hubiera soltado en la ventana (una carpeta añade los
+archivos compatibles que contiene). Si Clipwright ya se ejecuta en esta sesión,
+recibe los archivos y este inicio termina.
+
+  -h, --help     muestra esta ayuda
+      --version  muestra la versión
+      --         todo argumento posterior es un archivo, aunque empiece por «-»
+Las opciones propias de Qt (-platform, -style, -reverse y otras) van a Qt.
+
+Entorno:
+  XDG_CONFIG_HOME  ajustes y perfiles en XDG_CONFIG_HOME/Clipwright
+                   (por defecto ~/.config/Clipwright)
+  XDG_STATE_HOME   el registro en XDG_STATE_HOME/Clipwright (por defecto
+                   ~/.local/state/Clipwright)
+  HOME             la carpeta personal de esos valores por defecto
+  XDG_RUNTIME_DIR  la carpeta privada de las conversiones en curso y del traspaso
+                   a un Clipwright en ejecución (si no, TMPDIR, si no, /tmp)
+  DISPLAY, WAYLAND_DISPLAY  la pantalla; cada pantalla ejecuta su propio Clipwright
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG  el idioma de las ventanas
+Una carpeta del programa con una carpeta Config en la que el usuario puede
+escribir guarda en sí misma los ajustes y el registro.
+
+Estado de salida: 0 se cerró la ventana o se traspasaron los archivos, 1 el
+programa no pudo iniciarse, 2 error de uso.
+</translation>
+    </message>
+    <message>
+        <source>clipwright: %1
+Try &apos;clipwright --help&apos;.
+</source>
+        <translation>clipwright: %1
+Pruebe &apos;clipwright --help&apos;.
+</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>Converting</source>

@@ -699,6 +699,82 @@ Code de sortie : 0 tout converti, 1 des échecs, 2 erreur d&apos;utilisation ou 
     </message>
 </context>
 <context>
+    <name>ProgramOptions</name>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>l&apos;option %1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>Usage: clipwright [OPTIONS] [FILE...]
+Opens the Clipwright window, which converts video and audio files for phones and
+portable players. Each FILE is added to the list of files to convert as if it had
+been dropped on the window (a folder adds the supported files inside it). When
+Clipwright already runs in this session, it takes the files and this start ends.
+
+  -h, --help     show this help
+      --version  show the version
+      --         every argument after it is a file, even one starting with &quot;-&quot;
+Qt&apos;s own options (-platform, -style, -reverse and others) go to Qt.
+
+Environment:
+  XDG_CONFIG_HOME  settings and profiles in XDG_CONFIG_HOME/Clipwright
+                   (default ~/.config/Clipwright)
+  XDG_STATE_HOME   the log in XDG_STATE_HOME/Clipwright (default
+                   ~/.local/state/Clipwright)
+  HOME             the home folder these defaults are in
+  XDG_RUNTIME_DIR  the private folder for running conversions and the hand-over
+                   to a running Clipwright (else TMPDIR, else /tmp)
+  DISPLAY, WAYLAND_DISPLAY  the display; each display runs its own Clipwright
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG  the language of the windows
+A program folder with a Config folder the user can write keeps the settings
+and the log in itself instead.
+
+Exit status: 0 the window was closed or the files were handed over, 1 the
+program could not start, 2 usage error.
+</source>
+        <translation>Utilisation : clipwright [OPTIONS] [FICHIER...]
+Ouvre la fenêtre de Clipwright, qui convertit des fichiers vidéo et audio pour
+téléphones et baladeurs. Chaque FICHIER est ajouté à la liste des fichiers à
+convertir comme s&apos;il avait été déposé sur la fenêtre (un dossier ajoute les
+fichiers pris en charge qu&apos;il contient). Si Clipwright tourne déjà dans cette
+session, il reçoit les fichiers et ce lancement se termine.
+
+  -h, --help     affiche cette aide
+      --version  affiche la version
+      --         chaque argument suivant est un fichier, même s&apos;il commence par « - »
+Les options propres à Qt (-platform, -style, -reverse et d&apos;autres) vont à Qt.
+
+Environnement :
+  XDG_CONFIG_HOME  réglages et profils dans XDG_CONFIG_HOME/Clipwright
+                   (par défaut ~/.config/Clipwright)
+  XDG_STATE_HOME   le journal dans XDG_STATE_HOME/Clipwright (par défaut
+                   ~/.local/state/Clipwright)
+  HOME             le dossier personnel de ces valeurs par défaut
+  XDG_RUNTIME_DIR  le dossier privé des conversions en cours et de la remise à un
+                   Clipwright déjà lancé (sinon TMPDIR, sinon /tmp)
+  DISPLAY, WAYLAND_DISPLAY  l&apos;écran ; chaque écran lance son propre Clipwright
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG  la langue des fenêtres
+Un dossier du programme qui contient un dossier Config où l&apos;utilisateur peut
+écrire garde en lui-même les réglages et le journal.
+
+Code de sortie : 0 fenêtre fermée ou fichiers remis, 1 le programme n&apos;a pas pu
+démarrer, 2 erreur d&apos;utilisation.
+</translation>
+    </message>
+    <message>
+        <source>clipwright: %1
+Try &apos;clipwright --help&apos;.
+</source>
+        <translation>clipwright : %1
+Essayez &apos;clipwright --help&apos;.
+</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>Converting</source>

@@ -698,6 +698,82 @@ Status de saída: 0 tudo convertido, 1 alguma falha, 2 erro de uso ou nada a ini
     </message>
 </context>
 <context>
+    <name>ProgramOptions</name>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>a opção %1 precisa de um valor</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opção desconhecida %1</translation>
+    </message>
+    <message>
+        <source>Usage: clipwright [OPTIONS] [FILE...]
+Opens the Clipwright window, which converts video and audio files for phones and
+portable players. Each FILE is added to the list of files to convert as if it had
+been dropped on the window (a folder adds the supported files inside it). When
+Clipwright already runs in this session, it takes the files and this start ends.
+
+  -h, --help     show this help
+      --version  show the version
+      --         every argument after it is a file, even one starting with &quot;-&quot;
+Qt&apos;s own options (-platform, -style, -reverse and others) go to Qt.
+
+Environment:
+  XDG_CONFIG_HOME  settings and profiles in XDG_CONFIG_HOME/Clipwright
+                   (default ~/.config/Clipwright)
+  XDG_STATE_HOME   the log in XDG_STATE_HOME/Clipwright (default
+                   ~/.local/state/Clipwright)
+  HOME             the home folder these defaults are in
+  XDG_RUNTIME_DIR  the private folder for running conversions and the hand-over
+                   to a running Clipwright (else TMPDIR, else /tmp)
+  DISPLAY, WAYLAND_DISPLAY  the display; each display runs its own Clipwright
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG  the language of the windows
+A program folder with a Config folder the user can write keeps the settings
+and the log in itself instead.
+
+Exit status: 0 the window was closed or the files were handed over, 1 the
+program could not start, 2 usage error.
+</source>
+        <translation>Uso: clipwright [OPÇÕES] [ARQUIVO...]
+Abre a janela do Clipwright, que converte arquivos de vídeo e áudio para
+celulares e reprodutores portáteis. Cada ARQUIVO é adicionado à lista de arquivos
+a converter como se tivesse sido solto na janela (uma pasta adiciona os arquivos
+suportados dentro dela). Se o Clipwright já estiver em execução nesta sessão, ele
+recebe os arquivos e esta inicialização termina.
+
+  -h, --help     mostra esta ajuda
+      --version  mostra a versão
+      --         todo argumento depois dele é um arquivo, mesmo começando com &quot;-&quot;
+As opções do próprio Qt (-platform, -style, -reverse e outras) vão para o Qt.
+
+Ambiente:
+  XDG_CONFIG_HOME  configurações e perfis em XDG_CONFIG_HOME/Clipwright
+                   (padrão ~/.config/Clipwright)
+  XDG_STATE_HOME   o log em XDG_STATE_HOME/Clipwright (padrão
+                   ~/.local/state/Clipwright)
+  HOME             a pasta pessoal desses padrões
+  XDG_RUNTIME_DIR  a pasta privada das conversões em andamento e da entrega a um
+                   Clipwright em execução (senão TMPDIR, senão /tmp)
+  DISPLAY, WAYLAND_DISPLAY  a tela; cada tela executa seu próprio Clipwright
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG  o idioma das janelas
+Uma pasta do programa com uma pasta Config em que o usuário pode gravar guarda
+nela mesma as configurações e o log.
+
+Status de saída: 0 a janela foi fechada ou os arquivos foram entregues, 1 o
+programa não pôde iniciar, 2 erro de uso.
+</translation>
+    </message>
+    <message>
+        <source>clipwright: %1
+Try &apos;clipwright --help&apos;.
+</source>
+        <translation>clipwright: %1
+Tente &apos;clipwright --help&apos;.
+</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>Converting</source>

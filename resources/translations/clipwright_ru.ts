@@ -700,6 +700,82 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
     </message>
 </context>
 <context>
+    <name>ProgramOptions</name>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>параметру %1 нужно значение</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>неизвестный параметр %1</translation>
+    </message>
+    <message>
+        <source>Usage: clipwright [OPTIONS] [FILE...]
+Opens the Clipwright window, which converts video and audio files for phones and
+portable players. Each FILE is added to the list of files to convert as if it had
+been dropped on the window (a folder adds the supported files inside it). When
+Clipwright already runs in this session, it takes the files and this start ends.
+
+  -h, --help     show this help
+      --version  show the version
+      --         every argument after it is a file, even one starting with &quot;-&quot;
+Qt&apos;s own options (-platform, -style, -reverse and others) go to Qt.
+
+Environment:
+  XDG_CONFIG_HOME  settings and profiles in XDG_CONFIG_HOME/Clipwright
+                   (default ~/.config/Clipwright)
+  XDG_STATE_HOME   the log in XDG_STATE_HOME/Clipwright (default
+                   ~/.local/state/Clipwright)
+  HOME             the home folder these defaults are in
+  XDG_RUNTIME_DIR  the private folder for running conversions and the hand-over
+                   to a running Clipwright (else TMPDIR, else /tmp)
+  DISPLAY, WAYLAND_DISPLAY  the display; each display runs its own Clipwright
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG  the language of the windows
+A program folder with a Config folder the user can write keeps the settings
+and the log in itself instead.
+
+Exit status: 0 the window was closed or the files were handed over, 1 the
+program could not start, 2 usage error.
+</source>
+        <translation>Использование: clipwright [ПАРАМЕТРЫ] [ФАЙЛ...]
+Открывает окно Clipwright, который конвертирует видео- и аудиофайлы для телефонов
+и портативных плееров. Каждый ФАЙЛ добавляется в список файлов для конвертации,
+как если бы его перетащили на окно (папка добавляет поддерживаемые файлы в ней).
+Если Clipwright уже запущен в этом сеансе, файлы получает он, а этот запуск
+завершается.
+
+  -h, --help     показать эту справку
+      --version  показать версию
+      --         каждый аргумент после него — файл, даже если начинается с «-»
+Собственные параметры Qt (-platform, -style, -reverse и другие) передаются Qt.
+
+Переменные окружения:
+  XDG_CONFIG_HOME  настройки и профили в XDG_CONFIG_HOME/Clipwright
+                   (по умолчанию ~/.config/Clipwright)
+  XDG_STATE_HOME   журнал в XDG_STATE_HOME/Clipwright (по умолчанию
+                   ~/.local/state/Clipwright)
+  HOME             домашняя папка для этих значений по умолчанию
+  XDG_RUNTIME_DIR  личная папка идущих конвертаций и передачи файлов запущенному
+                   Clipwright (иначе TMPDIR, иначе /tmp)
+  DISPLAY, WAYLAND_DISPLAY  экран; на каждом экране работает свой Clipwright
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG  язык окон
+Папка программы с доступной для записи папкой Config хранит настройки и журнал
+в себе.
+
+Код выхода: 0 окно закрыто или файлы переданы, 1 программа не смогла
+запуститься, 2 ошибка вызова.
+</translation>
+    </message>
+    <message>
+        <source>clipwright: %1
+Try &apos;clipwright --help&apos;.
+</source>
+        <translation>clipwright: %1
+Попробуйте &apos;clipwright --help&apos;.
+</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>Converting</source>

@@ -694,6 +694,78 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
     </message>
 </context>
 <context>
+    <name>ProgramOptions</name>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>选项 %1 需要一个值</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>未知选项 %1</translation>
+    </message>
+    <message>
+        <source>Usage: clipwright [OPTIONS] [FILE...]
+Opens the Clipwright window, which converts video and audio files for phones and
+portable players. Each FILE is added to the list of files to convert as if it had
+been dropped on the window (a folder adds the supported files inside it). When
+Clipwright already runs in this session, it takes the files and this start ends.
+
+  -h, --help     show this help
+      --version  show the version
+      --         every argument after it is a file, even one starting with &quot;-&quot;
+Qt&apos;s own options (-platform, -style, -reverse and others) go to Qt.
+
+Environment:
+  XDG_CONFIG_HOME  settings and profiles in XDG_CONFIG_HOME/Clipwright
+                   (default ~/.config/Clipwright)
+  XDG_STATE_HOME   the log in XDG_STATE_HOME/Clipwright (default
+                   ~/.local/state/Clipwright)
+  HOME             the home folder these defaults are in
+  XDG_RUNTIME_DIR  the private folder for running conversions and the hand-over
+                   to a running Clipwright (else TMPDIR, else /tmp)
+  DISPLAY, WAYLAND_DISPLAY  the display; each display runs its own Clipwright
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG  the language of the windows
+A program folder with a Config folder the user can write keeps the settings
+and the log in itself instead.
+
+Exit status: 0 the window was closed or the files were handed over, 1 the
+program could not start, 2 usage error.
+</source>
+        <translation>用法：clipwright [选项] [文件...]
+打开 Clipwright 窗口，它为手机和便携播放器转换视频和音频文件。每个“文件”
+都会像拖放到窗口上一样加入待转换文件列表（文件夹会加入其中支持的文件）。
+如果 Clipwright 已在本会话中运行，则由它接收这些文件，本次启动随即结束。
+
+  -h, --help     显示此帮助
+      --version  显示版本
+      --         其后的每个参数都是文件，即使以“-”开头
+Qt 自身的选项（-platform、-style、-reverse 等）交给 Qt 处理。
+
+环境变量：
+  XDG_CONFIG_HOME  设置和配置保存在 XDG_CONFIG_HOME/Clipwright
+                   （默认 ~/.config/Clipwright）
+  XDG_STATE_HOME   日志保存在 XDG_STATE_HOME/Clipwright（默认
+                   ~/.local/state/Clipwright）
+  HOME             上述默认位置所在的主文件夹
+  XDG_RUNTIME_DIR  正在进行的转换以及向已运行的 Clipwright 移交文件所用的
+                   私有文件夹（否则为 TMPDIR，再否则为 /tmp）
+  DISPLAY, WAYLAND_DISPLAY  显示器；每个显示器运行各自的 Clipwright
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG  窗口的语言
+如果程序文件夹中有用户可写的 Config 文件夹，设置和日志改为保存在程序文件夹中。
+
+退出状态：0 窗口已关闭或文件已移交，1 程序无法启动，2 用法错误。
+</translation>
+    </message>
+    <message>
+        <source>clipwright: %1
+Try &apos;clipwright --help&apos;.
+</source>
+        <translation>clipwright: %1
+请尝试 &apos;clipwright --help&apos;。
+</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>Converting</source>

@@ -3,6 +3,7 @@
 #include "CliOptions.h"
 #include "CliReport.h"
 #include "conversion/ProgramRunFolder.h"
+#include "platform/BuildInfo.h"
 #include "platform/MediaProbe.h"
 #include "profiles/ConfigInfo.h"
 #include "settings/CustomProfiles.h"
@@ -102,7 +103,7 @@ int main(int argc, char *argv[])
         print(stdout, CliOptions::HelpText());
         return kAllConverted;
     case CliOptions::Action::Version:
-        print(stdout, QStringLiteral("clipwright-cli " CLIPWRIGHT_VERSION "\n"));
+        print(stdout, QStringLiteral("clipwright-cli %1\n").arg(platform::BuildVersion()));
         return kAllConverted;
     case CliOptions::Action::ListTypes:
         listTypes();

@@ -13,7 +13,7 @@
 #   xd_server_report                 prints whether that Xvfb runs, and its messages
 #   xd_window NAME_REGEX [secs]      prints the id of a visible top-level window whose name
 #                                    matches (Qt's 1x1 helper windows are left out)
-#   xd_main_window [secs]            the main window, the visible "Clipwright 1.0"
+#   xd_main_window [secs]            the main window, the visible "Clipwright 1.1" (any version)
 #   xd_windows_of PID                ids of the visible windows of a program
 #   xd_wait_ready PID [secs]         waits until the main window is up and the splash gone;
 #                                    prints the main window's id
@@ -41,7 +41,8 @@
 #   xd_shot WIN FILE                 saves what the screen shows where the window is
 #   xd_screen_shot FILE              saves the whole screen
 
-XD_MAIN_TITLE='Clipwright 1.0'
+# The main window's title as a regular expression: the product name and major.minor.
+XD_MAIN_TITLE='Clipwright [0-9]+\.[0-9]+'
 # The main window's width in design pixels (the layout table's).
 XD_MAIN_WIDTH=692
 
@@ -145,7 +146,7 @@ xd_window() {
 }
 
 xd_main_window() {
-  xd_window "^${XD_MAIN_TITLE//./\\.}\$" "${1:-60}"
+  xd_window "^${XD_MAIN_TITLE}\$" "${1:-60}"
 }
 
 xd_windows_of() {

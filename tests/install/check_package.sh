@@ -3,6 +3,9 @@
 # Depends (every library the program loads, also libavformat and libmpv, which it opens
 # with dlopen and the package tools cannot see, each named once), its contents, and what
 # lintian says of it: no error, no warning, and Debian's hardening in every executable.
+# Then the version (newer than the last release, the same in the package, both programs
+# and the metainfo), the programs' --help, --version and usage errors without a display,
+# and an install into a home folder's ~/.local.
 #
 #   check_package.sh <build folder>
 set -euo pipefail
@@ -19,7 +22,7 @@ echo "Depends: $depends"
 failures=0
 for package in libavformat59 libmpv2 libavcodec59 libavfilter8 libavutil57 libopencore-amrnb0 \
   libqt6core6 libqt6gui6 libqt6widgets6 libqt6dbus6 libqt6network6 libc6 libstdc++6 \
-  fonts-liberation xdg-utils; do
+  fonts-liberation fonts-wqy-microhei qt6-translations-l10n xdg-utils; do
   if [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]]; then
     echo "ok: $package"
   else
@@ -67,4 +70,72 @@ else
   echo "FAILED: lintian is missing" >&2
   failures=$((failures + 1))
 fi
+
+check() { # description, command...
+  local what=$1
+  shift
+  if "$@"; then echo "ok: $what"; else echo "FAILED: $what" >&2; failures=$((failures + 1)); fi
+}
+
+# ---- the version: one for the package, both programs and the metainfo ----
+version=$(dpkg-deb -f "$deb" Version)
+echo "Version: $version"
+check "$version is newer than the release 1.0.0" dpkg --compare-versions "$version" gt 1.0.0
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+check "the metainfo's newest release is $version" \
+  grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/org.example.clipwright.metainfo.xml"
+check "the package's desktop entry starts /usr/bin/clipwright" \
+  grep -qx 'Exec=/usr/bin/clipwright %F' "$root/usr/share/applications/org.example.clipwright.desktop"
+
+# ---- the programs' command lines without a display ----
+no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=C.UTF-8 HOME="$work/home")
+run() { # expected status, stdout file, stderr file, command...
+  local expected=$1 out=$2 err=$3 status=0
+  shift 3
+  "${no_display[@]}" "$@" >"$out" 2>"$err" || status=$?
+  [ "$status" -eq "$expected" ] || { echo "exit $status, not $expected: $*" >&2; cat "$err" >&2; return 1; }
+}
+bin="$root/usr/bin"
+check "clipwright --version says $version" \
+  run 0 "$work/out" "$work/err" "$bin/clipwright" --version
+check "  ... on standard output" test "$(cat "$work/out")" = "clipwright $version"
+check "clipwright-cli --version says $version" \
+  run 0 "$work/out" "$work/err" "$bin/clipwright-cli" --version
+check "  ... on standard output" test "$(cat "$work/out")" = "clipwright-cli $version"
+check "clipwright --help" run 0 "$work/out" "$work/err" "$bin/clipwright" --help
+check "  ... shows the usage, the options and the environment" \
+  grep -q '^Usage: clipwright \[OPTIONS\] \[FILE\.\.\.\]' "$work/out"
+for word in --help --version XDG_CONFIG_HOME XDG_STATE_HOME XDG_RUNTIME_DIR LANG; do
+  check "  ... names $word" grep -q -- "$word" "$work/out"
+done
+check "  ... and nothing on standard error" test ! -s "$work/err"
+check "clipwright -h is --help" run 0 "$work/out2" "$work/err" "$bin/clipwright" -h
+check "  ... the same text" cmp -s "$work/out" "$work/out2"
+check "clipwright --frobnicate is a usage error" \
+  run 2 "$work/out" "$work/err" "$bin/clipwright" --frobnicate
+check "  ... that names the option and --help, on standard error only" \
+  test "$(cat "$work/err")" = "clipwright: unknown option --frobnicate
+Try 'clipwright --help'." -a ! -s "$work/out"
+check "clipwright -style without its value is a usage error" \
+  run 2 "$work/out" "$work/err" "$bin/clipwright" -style
+check "clipwright-cli --list-profiles reads the settings" \
+  run 0 "$work/out" "$work/err" "$bin/clipwright-cli" --list-profiles
+check "  ... and makes no settings folder" test ! -e "$work/home/.config"
+
+# ---- cmake --install into a home folder ----
+local_prefix="$work/home/.local"
+cmake --install "$build" --prefix "$local_prefix" >"$work/install.log" ||
+  { cat "$work/install.log" >&2; exit 1; }
+entry="$local_prefix/share/applications/org.example.clipwright.desktop"
+check "the ~/.local desktop entry is valid" desktop-file-validate "$entry"
+check "  ... starts $local_prefix/bin/clipwright by its full path" \
+  grep -qx "Exec=$local_prefix/bin/clipwright %F" "$entry"
+check "  ... and tries that path" grep -qx "TryExec=$local_prefix/bin/clipwright" "$entry"
+exec_program=$(sed -n 's/^Exec=\([^ ]*\) .*/\1/p' "$entry")
+check "the entry's program runs with a PATH without ~/.local/bin" \
+  run 0 "$work/out" "$work/err" env PATH=/usr/bin:/bin "$exec_program" --version
+check "no lintian overrides in the home folder" test ! -e "$local_prefix/share/lintian"
+check "no package documents in the home folder" test ! -e "$local_prefix/share/doc"
+
 [ "$failures" -eq 0 ]

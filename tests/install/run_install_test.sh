@@ -49,8 +49,11 @@ check() { # description, command...
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 app="$prefix/lib/clipwright"
-for f in clipwright clipwright-cli tcore mcore Res.rcc Help.html; do
+for f in clipwright clipwright-cli tcore mcore; do
   check "lib/clipwright/$f installed" test -f "$app/$f"
+done
+for f in Res.rcc Help.html; do
+  check "share/clipwright/$f installed" test -f "$prefix/share/clipwright/$f"
 done
 check "no Config folder in the installed program folder" test ! -e "$app/Config"
 check "translations installed" test -f "$prefix/share/clipwright/translations/clipwright_de.qm"
@@ -59,7 +62,8 @@ check "bin/clipwright is a relative link to the program" \
 desktop="$prefix/share/applications/org.example.clipwright.desktop"
 metainfo="$prefix/share/metainfo/org.example.clipwright.metainfo.xml"
 check "desktop entry is valid" desktop-file-validate "$desktop"
-check "desktop entry starts clipwright with files" grep -qx 'Exec=clipwright %F' "$desktop"
+check "desktop entry starts the installed clipwright with files" \
+  grep -qx "Exec=$prefix/bin/clipwright %F" "$desktop"
 check "metainfo is valid" appstreamcli validate --no-net "$metainfo"
 check "scalable icon" test -s "$prefix/share/icons/hicolor/scalable/apps/org.example.clipwright.svg"
 for size in 16 22 24 32 48 64 128 256; do

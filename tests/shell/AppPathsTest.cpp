@@ -89,14 +89,18 @@ TEST_F(AppPathsTest, AConfigFolderThisUserCannotWriteMeansInstalled)
     EXPECT_EQ(AppPaths::Decide(program(), m_env).GetMode(), AppPaths::Mode::Installed);
 }
 
-TEST_F(AppPathsTest, InstalledFoldersAreMadeOnFirstUsePrivateToTheUser)
+TEST_F(AppPathsTest, InstalledFoldersAreMadeOnFirstWritePrivateToTheUser)
 {
     m_env.insert("XDG_STATE_HOME", home() + "/state/deeper");
     const AppPaths paths = AppPaths::Decide(program(), m_env);
     EXPECT_FALSE(QFileInfo::exists(paths.ConfigDir()));
     EXPECT_FALSE(QFileInfo::exists(paths.LogDir()));
 
+    // Reading makes no folder (clipwright-cli only reads the settings); writing does.
     EXPECT_EQ(paths.ConfigFile("UserProfileInfo.ini"), paths.ConfigDir() + "UserProfileInfo.ini");
+    EXPECT_FALSE(QFileInfo::exists(paths.ConfigDir()));
+    EXPECT_EQ(paths.PreparedConfigFile("UserProfileInfo.ini"),
+              paths.ConfigDir() + "UserProfileInfo.ini");
     EXPECT_TRUE(QFileInfo(paths.ConfigDir()).isDir());
     EXPECT_EQ(paths.PreparedLogDir(), home() + "/state/deeper/Clipwright/");
     EXPECT_TRUE(QFileInfo(paths.LogDir()).isDir());
@@ -112,9 +116,28 @@ TEST_F(AppPathsTest, AFolderThatCannotBeMadeIsLeftToTheWriteToReport)
     blocker.close();
     m_env.insert("XDG_CONFIG_HOME", blocker.fileName());
     const AppPaths paths = AppPaths::Decide(program(), m_env);
-    EXPECT_EQ(paths.ConfigFile("UserSettings.ini"),
+    EXPECT_EQ(paths.PreparedConfigFile("UserSettings.ini"),
               blocker.fileName() + "/Clipwright/UserSettings.ini");
     EXPECT_FALSE(QFileInfo(paths.ConfigDir()).isDir());
+}
+
+TEST_F(AppPathsTest, TheDataFolderIsTheOneThatHoldsTheResourceModule)
+{
+    const QString shared = m_dir.path() + "/share/clipwright/";
+    auto touch = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly);
+    };
+    const AppPaths paths = AppPaths::Decide(program(), m_env);
+    // Neither holds it: the program folder, which the missing-module message names.
+    EXPECT_EQ(paths.DataDir(), program());
+    // The Debian package's layout: <prefix>/share/clipwright beside <prefix>/lib/clipwright.
+    ASSERT_TRUE(QDir().mkpath(shared));
+    ASSERT_TRUE(touch(shared + "Res.rcc"));
+    EXPECT_EQ(paths.DataDir(), shared);
+    // A program folder with its own module (a build, a portable copy) reads its own.
+    ASSERT_TRUE(touch(program() + "Res.rcc"));
+    EXPECT_EQ(paths.DataDir(), program());
 }
 
 TEST(AppPathsCurrent, IsPortableInTheExecutablesFolderUntilStartUpDecides)

@@ -311,8 +311,8 @@ private Q_SLOTS:
 
     void startUpSetsTitleAndProductInfo()
     {
-        QCOMPARE(m_form->windowTitle(), QStringLiteral("Clipwright 1.0"));
-        QCOMPARE(m_form->lblTitle->text(), QStringLiteral("Clipwright 1.0"));
+        QCOMPARE(m_form->windowTitle(), QStringLiteral("Clipwright 1.1"));
+        QCOMPARE(m_form->lblTitle->text(), QStringLiteral("Clipwright 1.1"));
         QCOMPARE(m_parts->product.ProductName, QStringLiteral("Clipwright"));
         QCOMPARE(m_parts->product.HomePage, QStringLiteral("https://clipwright.example.org"));
         QCOMPARE(m_parts->product.SupportMail, QStringLiteral("support@clipwright.example.org"));
@@ -525,7 +525,7 @@ private Q_SLOTS:
     void aboutBoxShowsNameAndVersion()
     {
         const QString seen = modalText([&] { QTest::mouseClick(m_form->btnAbout, Qt::LeftButton); });
-        QVERIFY2(seen.contains(QStringLiteral("Clipwright 1.0")), qPrintable(seen));
+        QVERIFY2(seen.contains(QStringLiteral("Clipwright 1.1.0")), qPrintable(seen));
         QVERIFY(seen.contains(QStringLiteral("https://clipwright.example.org")));
     }
 
@@ -534,7 +534,7 @@ private Q_SLOTS:
         QCOMPARE(ShortVersion(QStringLiteral("2.0.0.0")), QStringLiteral("2.0"));
         QCOMPARE(ShortVersion(QStringLiteral("1.12.3")), QStringLiteral("1.12"));
         QCOMPARE(ShortVersion(QString()), QString());
-        QCOMPARE(GetVersionText(QCoreApplication::applicationFilePath()), QStringLiteral("1.0"));
+        QCOMPARE(GetVersionText(QCoreApplication::applicationFilePath()), QStringLiteral("1.1"));
         // Other executables carry no version: empty, as for a file without version data.
         QCOMPARE(GetVersionText(QStringLiteral("/bin/sh")), QString());
         QCOMPARE(GetVersionText(QStringLiteral("/no/such/file")), QString());

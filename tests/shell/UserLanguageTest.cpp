@@ -139,27 +139,34 @@ private Q_SLOTS:
         QCOMPARE(seenNo, no);
     }
 
-    // The started command-line program reads the language from the environment.
+    // The started programs' --help reads the language from the environment (the window
+    // program's without a display).
     void commandLineHelpFollowsLang_data()
     {
+        QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("firstLine");
-        QTest::newRow("C") << "C.UTF-8" << "Usage: clipwright-cli [OPTIONS] FILE...";
-        QTest::newRow("de") << "de_DE.UTF-8" << "Aufruf: clipwright-cli [OPTIONEN] DATEI...";
-        QTest::newRow("ru") << "ru_RU.UTF-8" << "Использование: clipwright-cli [ПАРАМЕТРЫ] ФАЙЛ...";
+        QTest::newRow("C") << "clipwright-cli" << "C.UTF-8" << "Usage: clipwright-cli [OPTIONS] FILE...";
+        QTest::newRow("de") << "clipwright-cli" << "de_DE.UTF-8" << "Aufruf: clipwright-cli [OPTIONEN] DATEI...";
+        QTest::newRow("ru") << "clipwright-cli" << "ru_RU.UTF-8" << "Использование: clipwright-cli [ПАРАМЕТРЫ] ФАЙЛ...";
+        QTest::newRow("window C") << "clipwright" << "C.UTF-8" << "Usage: clipwright [OPTIONS] [FILE...]";
+        QTest::newRow("window de") << "clipwright" << "de_DE.UTF-8" << "Aufruf: clipwright [OPTIONEN] [DATEI...]";
+        QTest::newRow("window zh_CN") << "clipwright" << "zh_CN.UTF-8" << "用法：clipwright [选项] [文件...]";
     }
 
     void commandLineHelpFollowsLang()
     {
+        QFETCH(QString, program);
         QFETCH(QString, lang);
         QFETCH(QString, firstLine);
         QProcess cli;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "DISPLAY", "WAYLAND_DISPLAY",
+                                 "QT_QPA_PLATFORM"})
             env.remove(QLatin1String(name));
         env.insert(QStringLiteral("LANG"), lang);
         cli.setProcessEnvironment(env);
-        cli.start(builtAppDir() + QStringLiteral("clipwright-cli"), {QStringLiteral("--help")});
+        cli.start(builtAppDir() + program, {QStringLiteral("--help")});
         QVERIFY(cli.waitForFinished(30000));
         const QString out = QString::fromUtf8(cli.readAllStandardOutput());
         QCOMPARE(out.section(QLatin1Char('\n'), 0, 0), firstLine);

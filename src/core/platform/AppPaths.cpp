@@ -1,5 +1,7 @@
 #include "platform/AppPaths.h"
 
+#include "platform/ResourceModule.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,7 +85,22 @@ AppPaths AppPaths::Decide(const QString &programDir, const QProcessEnvironment &
                         kFolderName + QLatin1Char('/'));
 }
 
+QString AppPaths::DataDir() const
+{
+    const QString module = QLatin1String(ResourceModule::kFileName);
+    if (QFileInfo(m_programDir + module).isFile())
+        return m_programDir;
+    const QString shared =
+        QDir::cleanPath(m_programDir + QStringLiteral("../../share/clipwright")) + QLatin1Char('/');
+    return QFileInfo(shared + module).isFile() ? shared : m_programDir;
+}
+
 QString AppPaths::ConfigFile(const QString &fileName) const
+{
+    return m_configDir + fileName;
+}
+
+QString AppPaths::PreparedConfigFile(const QString &fileName) const
 {
     // A portable program's Config/ folder is made by whoever sets the program up, never by
     // the program; the per-user folder of an installed program is made here.

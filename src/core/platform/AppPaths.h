@@ -11,7 +11,7 @@
 //   files are in that Config/ folder and log.txt in the program folder;
 // - installed (otherwise, e.g. installed under /usr): the INI files are in
 //   $XDG_CONFIG_HOME/Clipwright/ and log.txt in $XDG_STATE_HOME/Clipwright/, both folders
-//   made when first written to.
+//   made when first written to (a run that only reads settings makes none).
 // The mode is decided once at start-up (Decide, then SetCurrent); everything that reads or
 // writes these files asks Current().
 class AppPaths
@@ -31,11 +31,18 @@ public:
     QString ProgramDir() const { return m_programDir; }
     QString ConfigDir() const { return m_configDir; }
     QString LogDir() const { return m_logDir; }
+    // The folder of the program's architecture-independent files (Res.rcc, Help.html): the
+    // program folder when it holds Res.rcc (a build, a portable copy, cmake --install),
+    // else <prefix>/share/clipwright/ beside a program in <prefix>/lib/clipwright/ (the
+    // Debian package's layout); the program folder when neither holds it.
+    QString DataDir() const;
 
-    // The path of an INI file of the settings folder (file name without folder). In
-    // installed mode the folder is made when missing, so that a first write finds it; a
-    // folder that cannot be made shows up as the write's own error.
+    // The path of an INI file of the settings folder (file name without folder), for
+    // reading: a missing file reads as empty, and no folder is made.
     QString ConfigFile(const QString &fileName) const;
+    // The same for writing: in installed mode the folder is made when missing, so that a
+    // first write finds it; a folder that cannot be made shows up as the write's own error.
+    QString PreparedConfigFile(const QString &fileName) const;
     // The folder log.txt is written to; in installed mode made when missing, as above.
     QString PreparedLogDir() const;
 

@@ -1,5 +1,7 @@
 #include "platform/BuildInfo.h"
 
+#include "BuildVersion.h"
+
 namespace platform {
 
 QString BuildVersion()

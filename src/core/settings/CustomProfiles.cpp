@@ -20,6 +20,11 @@ QString configFile(const QString &fileName)
     return AppPaths::Current().ConfigFile(fileName);
 }
 
+QString configFileToWrite(const QString &fileName)
+{
+    return AppPaths::Current().PreparedConfigFile(fileName);
+}
+
 } // namespace
 
 QStringList CustomProfiles::Names()
@@ -36,7 +41,7 @@ void CustomProfiles::Add(const QString &selections)
 {
     qint64 count = 0;
     {
-        IniFile counter(configFile(kCountFile));
+        IniFile counter(configFileToWrite(kCountFile));
         count = qint64(counter.ReadInteger(kCount, kCount, 0)) + 1;
         // A counter at the top of its range starts over rather than turning negative.
         if (count > std::numeric_limits<qint32>::max())
@@ -47,17 +52,17 @@ void CustomProfiles::Add(const QString &selections)
     IUserDialogs *dialogs = m_boxes.Dialogs();
     if (!dialogs || !dialogs->InputBox(MessageBoxes::Title(), QCoreApplication::translate("CustomProfiles", "Plese input a name"), name))
         return;
-    IniFile(configFile(kProfileFile)).WriteString(name, name, selections);
+    IniFile(configFileToWrite(kProfileFile)).WriteString(name, name, selections);
 }
 
 void CustomProfiles::Save(const QString &name, const QString &selections)
 {
     if (name.isEmpty())
         return;
-    IniFile(configFile(kProfileFile)).WriteString(name, name, selections);
+    IniFile(configFileToWrite(kProfileFile)).WriteString(name, name, selections);
 }
 
 void CustomProfiles::Delete(const QString &name)
 {
-    IniFile(configFile(kProfileFile)).EraseSection(name);
+    IniFile(configFileToWrite(kProfileFile)).EraseSection(name);
 }

@@ -45,6 +45,11 @@ QString settingsFile()
     return AppPaths::Current().ConfigFile(kSettingsFile);
 }
 
+QString settingsFileToWrite()
+{
+    return AppPaths::Current().PreparedConfigFile(kSettingsFile);
+}
+
 } // namespace
 
 QString UserSettings::LoadInitDir()
@@ -58,7 +63,7 @@ void UserSettings::SaveInitDir(const QString &dialogFileName)
     const qsizetype slash = dialogFileName.lastIndexOf(QLatin1Char('/'));
     if (slash < 0)
         return;
-    IniFile(settingsFile())
+    IniFile(settingsFileToWrite())
         .WriteString(kSection, kInitDir, dialogFileName.left(slash + 1));
 }
 
@@ -96,7 +101,7 @@ double UserSettings::SizeLimitMB() const
 
 void UserSettings::Save()
 {
-    IniFile ini(settingsFile());
+    IniFile ini(settingsFileToWrite());
     ini.WriteString(kSection, kShowDir, yesNo(m_showOutputFolder.isChecked()));
     ini.WriteString(kSection, kShutdown, yesNo(m_powerOffWhenDone.isChecked()));
     ini.WriteString(kSection, kOutDir, m_outputFolder.text());

@@ -11,7 +11,7 @@ struct ProductInfo
     QString HomePage;     // string 4 of the resource module
     QString SupportMail;  // string 5 of the resource module
     QString CodecAddress; // string 6 of the resource module: the codec download page
-    QString ExeDir;       // the program's folder, with a trailing "/"
+    QString ExeDir;       // the folder of Help.html (AppPaths::DataDir), with a trailing "/"
 };
 
 // Fills ProductName, HomePage, SupportMail and CodecAddress of info from the resource

@@ -17,7 +17,7 @@ public:
     void OpenHomePage();
     // A new mail to support: "mailto:" followed by the support address.
     void SendSupportMail();
-    // The help page Help.html in the program's folder.
+    // The help page Help.html in the program's data folder (AppPaths::DataDir).
     void OpenHelp();
     // The codec download page: the main window's line "Click here to download the coder"
     // and the codec error dialog's link both call this.

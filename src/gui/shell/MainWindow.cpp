@@ -1,6 +1,7 @@
 #include "shell/MainWindow.h"
 #include "shell/SessionKeeper.h"
 
+#include "platform/BuildInfo.h"
 #include "platform/IDesktopOpener.h"
 #include "platform/MallocMemoryTrimmer.h"
 #include "platform/WindowDrag.h"
@@ -373,8 +374,10 @@ void MainWindow::showAbout()
 QString MainWindow::AboutText() const
 {
     const ProductInfo &info = m_parts.product;
+    // The full version (with the commit of a build between releases), as --version says it.
     QString text = QStringLiteral("<p><b style=\"font-size: 15px\">%1 %2</b></p>")
-                       .arg(info.ProductName.toHtmlEscaped(), info.Version.toHtmlEscaped()) +
+                       .arg(info.ProductName.toHtmlEscaped(),
+                            platform::BuildVersion().toHtmlEscaped()) +
                    QStringLiteral("<p>%1</p>")
                        .arg(tr("Converts video and audio files for phones and portable players: "
                                "3GP, 3G2, MP4 with H.264 or H.265, AMR, AAC, M4A and MP3.")

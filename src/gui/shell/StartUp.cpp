@@ -20,7 +20,7 @@ QString ProgramDir()
 
 QString ResourceModulePath()
 {
-    return ProgramDir() + QLatin1String(ResourceModule::kFileName);
+    return AppPaths::Current().DataDir() + QLatin1String(ResourceModule::kFileName);
 }
 
 QString MissingModuleMessage(const QString &modulePath)
@@ -51,7 +51,7 @@ void StartUp(MainWindow &mainForm)
     CheckResourceModule(parts.messages, modulePath);
     QCoreApplication::processEvents();
     LoadProductInfo(parts.product, modulePath);
-    parts.product.ExeDir = ProgramDir();
+    parts.product.ExeDir = AppPaths::Current().DataDir();
     const QString title = parts.product.ProductName + QLatin1Char(' ') + parts.product.Version;
     mainForm.setWindowTitle(title);
     mainForm.lblTitle->setText(title);

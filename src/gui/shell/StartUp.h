@@ -12,7 +12,8 @@ class MessageBoxes;
 // symbolic links resolved).
 QString ProgramDir();
 
-// The resource module's path: Res.rcc in the program's folder.
+// The resource module's path: Res.rcc in the program's data folder (AppPaths::DataDir: the
+// program's folder, or share/clipwright/ of the Debian package).
 QString ResourceModulePath();
 
 // The text shown when the resource module is missing; it names the file looked for.

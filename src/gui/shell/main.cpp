@@ -4,29 +4,65 @@
 #include "platform/AppPaths.h"
 #include "shell/DesktopSession.h"
 #include "shell/EndSignals.h"
+#include "shell/ProgramOptions.h"
 #include "shell/ProgramParts.h"
 #include "shell/SingleInstance.h"
 #include "shell/UserLanguage.h"
 #include "shell/ClipwrightApplication.h"
 #include "shell/MainWindow.h"
 
+#include <QFileInfo>
 #include <QFont>
 #include <QIcon>
 
+#include <cstdio>
 #include <unistd.h>
 #include <QCoreApplication>
 
+namespace {
+
+// --help, --version and usage errors: answered in the user's language without a display,
+// before any window could be opened.
+int answerWithoutWindow(int argc, char *argv[], const ProgramOptions &options)
+{
+    QCoreApplication app(argc, argv);
+    UserLanguage language;
+    language.Install(QLocale::system(), UserLanguage::OwnFolders(AppPaths::ExecutableDir()));
+    switch (options.action) {
+    case ProgramOptions::Action::Help:
+        std::fputs(ProgramOptions::HelpText().toLocal8Bit().constData(), stdout);
+        return 0;
+    case ProgramOptions::Action::Version:
+        std::fputs(ProgramOptions::VersionText().toLocal8Bit().constData(), stdout);
+        return 0;
+    default:
+        std::fputs(options.UsageErrorText().toLocal8Bit().constData(), stderr);
+        return 2;
+    }
+}
+
+} // namespace
+
 // The program entry: the user's language, where settings and log go, the hand-over to a Clipwright that already
 // runs in this session, the application's title, the windows, then the message loop, which
-// shows the main window. The arguments are files to add, as if dropped.
+// shows the main window. The arguments are files to add, as if dropped, and the options
+// that ProgramOptions reads.
 int main(int argc, char *argv[])
 {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const ProgramOptions options = ProgramOptions::Parse(
+        arguments, [](const QString &name) { return QFileInfo::exists(name); });
+    if (options.action != ProgramOptions::Action::OpenWindow)
+        return answerWithoutWindow(argc, argv, options);
+
     ClipwrightApplication app(argc, argv);
     UserLanguage language;
     language.Install(QLocale::system(), UserLanguage::OwnFolders(AppPaths::ExecutableDir()));
     AppPaths::SetCurrent(
         AppPaths::Decide(AppPaths::ExecutableDir(), QProcessEnvironment::systemEnvironment()));
-    DesktopSession session(QCoreApplication::arguments().mid(1));
+    DesktopSession session(options.files);
     if (session.HandOverToRunningProgram(SingleInstance::SocketPathFor(
             QProcessEnvironment::systemEnvironment(), ::getuid())))
         return 0;
