@@ -155,6 +155,11 @@ def check_progress(app, clip):
     files = [n for n, _ in walk(dialog) if n.getRole() == pyatspi.ROLE_LABEL and n.name == clip]
     if not files or files[0].description != "Current Convert File":
         problems.append("the file being converted is not read by its path")
+    # The encoder's raw lines are the job's, not the user's: no label reads them out.
+    raw = [n.name for n, _ in walk(dialog)
+           if n.getRole() == pyatspi.ROLE_LABEL and ("time=" in n.name or "frame=" in n.name)]
+    if raw:
+        problems.append("a label reads the encoder's output: %r" % raw[:1])
 
 
 def main():

@@ -85,6 +85,9 @@ ProgressDialog::ProgressDialog(QWidget *parent)
     statState->setGeometry(0, 205, 435, 17);
     statStatePanel = new QLabel(statState);
     statState->addWidget(statStatePanel, 1);
+    // The encoder's raw output is kept here for the job's reading, not shown: the picture
+    // covers it, and screen readers must not read it out either.
+    statState->hide();
 
     // Deliveries from the runner's thread queue up here and run one at a time, in order.
     connect(this, &ProgressDialog::encoderOutputDelivered, this,
