@@ -57,7 +57,8 @@ CodecErrorDialog::CodecErrorDialog(QWidget *owner, const QList<SourceAdding::Unr
     m_filesLabel->setWordWrap(true);
     m_filesLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_filesLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_filesLabel->setText(FilesText(files));
+    m_filesLabel->ensurePolished();
+    m_filesLabel->setText(FilesText(files, m_filesLabel->fontMetrics()));
     if (files.isEmpty()) {
         m_filesLabel->hide();
     } else {
@@ -80,13 +81,11 @@ CodecErrorDialog::CodecErrorDialog(QWidget *owner, const QList<SourceAdding::Unr
     setFixedSize(413, m_okButton->geometry().bottom() + 11);
 }
 
-QString CodecErrorDialog::FilesText(const QList<SourceAdding::Unreadable> &files)
+QString CodecErrorDialog::FilesText(const QList<SourceAdding::Unreadable> &files,
+                                    const QFontMetrics &metrics)
 {
     // A few names and a count, so that a whole damaged folder keeps the box on the screen.
     constexpr qsizetype kNamed = 10;
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
-    const QFontMetrics metrics(font);
     QStringList lines;
     for (qsizetype i = 0; i < files.size() && i < kNamed; ++i) {
         const QString name = QFileInfo(files[i].path).fileName();

@@ -7,6 +7,7 @@
 
 #include "sources/SourceAdder.h"
 
+class QFontMetrics;
 class QLabel;
 class QPushButton;
 
@@ -28,8 +29,10 @@ public:
     QPushButton *downloadLink() const { return m_downloadLink; }
     QPushButton *okButton() const { return m_okButton; }
 
-    // The lines that name the files: "name: reason", the first few and a count of the rest.
-    static QString FilesText(const QList<SourceAdding::Unreadable> &files);
+    // The lines that name the files: "name: reason" with long names cut in the middle for
+    // metrics, the first few and a count of the rest.
+    static QString FilesText(const QList<SourceAdding::Unreadable> &files,
+                             const QFontMetrics &metrics);
 
 public Q_SLOTS:
     void openCoderDownload();
