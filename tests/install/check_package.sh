@@ -119,6 +119,9 @@ check "  ... that names the option and --help, on standard error only" \
 Try 'clipwright --help'." -a ! -s "$work/out"
 check "clipwright -style without its value is a usage error" \
   run 2 "$work/out" "$work/err" "$bin/clipwright" -style
+check "clipwright FILE without a display says why and fails" \
+  run 1 "$work/out" "$work/err" "$bin/clipwright" "$work/cpack.log"
+check "  ... naming the display on standard error" grep -q 'no display' "$work/err"
 check "clipwright-cli --list-profiles reads the settings" \
   run 0 "$work/out" "$work/err" "$bin/clipwright-cli" --list-profiles
 check "  ... and makes no settings folder" test ! -e "$work/home/.config"

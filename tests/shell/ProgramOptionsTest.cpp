@@ -63,4 +63,36 @@ TEST(ProgramOptions, NamesTheWrongOptionAndTheHelp)
               "clipwright: option -platform needs a value\nTry 'clipwright --help'.\n");
 }
 
+TEST(ProgramOptions, AWindowWithoutADisplayIsAnswered)
+{
+    using A = ProgramOptions::Action;
+    struct DisplayCase {
+        QStringList arguments;
+        QStringList environment; // NAME=value
+        A action;
+    };
+    const DisplayCase cases[] = {
+        {{"a.mp4"}, {}, A::NoDisplay},
+        {{"a.mp4"}, {"DISPLAY="}, A::NoDisplay},
+        {{"a.mp4"}, {"DISPLAY=:0"}, A::OpenWindow},
+        {{}, {"WAYLAND_DISPLAY=wayland-0"}, A::OpenWindow},
+        {{}, {"QT_QPA_PLATFORM=offscreen"}, A::OpenWindow},
+        {{"-platform", "offscreen"}, {}, A::OpenWindow},
+        {{"--platform=offscreen"}, {}, A::OpenWindow},
+        // The answers that need no window stay as they are.
+        {{"--help"}, {}, A::Help},
+        {{"--frobnicate"}, {}, A::UsageError},
+    };
+    for (const DisplayCase &c : cases) {
+        QProcessEnvironment environment;
+        for (const QString &pair : c.environment)
+            environment.insert(pair.section('=', 0, 0), pair.section('=', 1));
+        ProgramOptions options = ProgramOptions::Parse(c.arguments, exists);
+        options.RequireDisplay(environment);
+        EXPECT_EQ(options.action, c.action)
+            << c.arguments.join(' ').toStdString() << " " << c.environment.join(' ').toStdString();
+    }
+    EXPECT_TRUE(ProgramOptions::NoDisplayText().contains("clipwright-cli"));
+}
+
 } // namespace

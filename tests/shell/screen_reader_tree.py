@@ -10,6 +10,8 @@ editor    an open time editor of the source list is in the tree, named and focus
 options   the Options dialog: a dialog, its editable custom profile box's text field named
 progress  the progress dialog: a dialog, its bars with values, the file being converted
           read by its path
+names     prints the name of every showing object in the program's showing windows, one
+          per line, for checks of the language a user reads
 
 Prints what it found wrong and exits 1; exits 0 when the view holds.
 """
@@ -162,8 +164,21 @@ def check_progress(app, clip):
         problems.append("a label reads the encoder's output: %r" % raw[:1])
 
 
+def print_names(app):
+    for i in range(app.childCount):
+        window = app.getChildAtIndex(i)
+        if window is None or not has(window, pyatspi.STATE_SHOWING):
+            continue
+        for node, _ in walk(window):
+            if node.name and has(node, pyatspi.STATE_SHOWING):
+                print(node.name)
+
+
 def main():
     view = sys.argv[1]
+    if view == "names":
+        print_names(application())
+        return 0
     checks = {
         "main": check_main,
         "editor": check_editor,

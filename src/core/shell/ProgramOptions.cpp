@@ -69,6 +69,29 @@ ProgramOptions ProgramOptions::Parse(const QStringList &arguments,
     return options;
 }
 
+void ProgramOptions::RequireDisplay(const QProcessEnvironment &environment)
+{
+    if (action != Action::OpenWindow)
+        return;
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        if (!environment.value(QLatin1String(name)).isEmpty())
+            return;
+    }
+    for (const QString &option : qtOptions) {
+        const QString name = option.mid(option.startsWith(QLatin1String("--")) ? 2 : 1);
+        if (name == QLatin1String("platform") || name.startsWith(QLatin1String("platform=")))
+            return;
+    }
+    action = Action::NoDisplay;
+}
+
+QString ProgramOptions::NoDisplayText()
+{
+    return QCoreApplication::translate("ProgramOptions",
+        "clipwright: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are not set).\n"
+        "clipwright-cli converts files without a display.\n");
+}
+
 QString ProgramOptions::HelpText()
 {
     return QCoreApplication::translate("ProgramOptions",

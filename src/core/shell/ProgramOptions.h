@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -9,7 +10,7 @@
 // left for Qt. Anything else that starts with "-" and is no existing file is a usage error.
 struct ProgramOptions
 {
-    enum class Action { OpenWindow, Help, Version, UsageError };
+    enum class Action { OpenWindow, Help, Version, UsageError, NoDisplay };
 
     Action action = Action::OpenWindow;
     QStringList files;     // the files to add, without "--"
@@ -24,9 +25,15 @@ struct ProgramOptions
     static ProgramOptions Parse(const QStringList &arguments,
                                 bool (*exists)(const QString &name));
 
+    // A window needs a display: DISPLAY or WAYLAND_DISPLAY, or a platform named for Qt
+    // (QT_QPA_PLATFORM or -platform). Without one, OpenWindow becomes NoDisplay, which is
+    // answered with a message instead of Qt's abort.
+    void RequireDisplay(const QProcessEnvironment &environment);
+
     // The answers, translated when the language is installed.
     static QString HelpText();
     static QString VersionText();
     // The usage error's message: the option, and where to find the usage.
     QString UsageErrorText() const;
+    static QString NoDisplayText();
 };

@@ -21,7 +21,7 @@
 
 namespace {
 
-// --help, --version and usage errors: answered in the user's language without a display,
+// --help, --version, usage errors and a missing display: answered in the user's language without a display,
 // before any window could be opened.
 int answerWithoutWindow(int argc, char *argv[], const ProgramOptions &options)
 {
@@ -35,6 +35,9 @@ int answerWithoutWindow(int argc, char *argv[], const ProgramOptions &options)
     case ProgramOptions::Action::Version:
         std::fputs(ProgramOptions::VersionText().toLocal8Bit().constData(), stdout);
         return 0;
+    case ProgramOptions::Action::NoDisplay:
+        std::fputs(ProgramOptions::NoDisplayText().toLocal8Bit().constData(), stderr);
+        return 1;
     default:
         std::fputs(options.UsageErrorText().toLocal8Bit().constData(), stderr);
         return 2;
@@ -52,8 +55,9 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const ProgramOptions options = ProgramOptions::Parse(
+    ProgramOptions options = ProgramOptions::Parse(
         arguments, [](const QString &name) { return QFileInfo::exists(name); });
+    options.RequireDisplay(QProcessEnvironment::systemEnvironment());
     if (options.action != ProgramOptions::Action::OpenWindow)
         return answerWithoutWindow(argc, argv, options);
 
