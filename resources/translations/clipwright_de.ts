@@ -666,6 +666,17 @@ Rückgabewert: 0 alles konvertiert, 1 Fehler bei manchen, 2 Aufruffehler oder ni
     </message>
 </context>
 <context>
+    <name>OutputSizeColumn</name>
+    <message>
+        <source>No video in it</source>
+        <translation>Kein Video darin</translation>
+    </message>
+    <message>
+        <source>No sound in it</source>
+        <translation>Kein Ton darin</translation>
+    </message>
+</context>
+<context>
     <name>OutputSizeEstimate</name>
     <message numerus="yes">
         <source>%n files</source>
@@ -771,6 +782,14 @@ Try &apos;clipwright --help&apos;.
 </source>
         <translation>clipwright: %1
 Siehe &apos;clipwright --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>clipwright: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are not set).
+clipwright-cli converts files without a display.
+</source>
+        <translation>clipwright: keine Anzeige, auf der das Fenster erscheinen kann (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt).
+clipwright-cli wandelt Dateien ohne Anzeige um.
 </translation>
     </message>
 </context>

@@ -666,6 +666,17 @@ Estado de salida: 0 todo convertido, 1 alguno falló, 2 error de uso o nada que 
     </message>
 </context>
 <context>
+    <name>OutputSizeColumn</name>
+    <message>
+        <source>No video in it</source>
+        <translation>No contiene vídeo</translation>
+    </message>
+    <message>
+        <source>No sound in it</source>
+        <translation>No contiene sonido</translation>
+    </message>
+</context>
+<context>
     <name>OutputSizeEstimate</name>
     <message numerus="yes">
         <source>%n files</source>
@@ -771,6 +782,14 @@ Try &apos;clipwright --help&apos;.
 </source>
         <translation>clipwright: %1
 Pruebe &apos;clipwright --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>clipwright: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are not set).
+clipwright-cli converts files without a display.
+</source>
+        <translation>clipwright: no hay pantalla donde mostrar la ventana (DISPLAY y WAYLAND_DISPLAY no están definidas).
+clipwright-cli convierte archivos sin pantalla.
 </translation>
     </message>
 </context>

@@ -666,6 +666,17 @@ Code de sortie : 0 tout converti, 1 des échecs, 2 erreur d&apos;utilisation ou 
     </message>
 </context>
 <context>
+    <name>OutputSizeColumn</name>
+    <message>
+        <source>No video in it</source>
+        <translation>Aucune vidéo</translation>
+    </message>
+    <message>
+        <source>No sound in it</source>
+        <translation>Aucun son</translation>
+    </message>
+</context>
+<context>
     <name>OutputSizeEstimate</name>
     <message numerus="yes">
         <source>%n files</source>
@@ -771,6 +782,14 @@ Try &apos;clipwright --help&apos;.
 </source>
         <translation>clipwright : %1
 Essayez &apos;clipwright --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>clipwright: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are not set).
+clipwright-cli converts files without a display.
+</source>
+        <translation>clipwright : aucun écran où afficher la fenêtre (DISPLAY et WAYLAND_DISPLAY ne sont pas définies).
+clipwright-cli convertit les fichiers sans écran.
 </translation>
     </message>
 </context>

@@ -665,6 +665,17 @@ Status de saída: 0 tudo convertido, 1 alguma falha, 2 erro de uso ou nada a ini
     </message>
 </context>
 <context>
+    <name>OutputSizeColumn</name>
+    <message>
+        <source>No video in it</source>
+        <translation>Sem vídeo</translation>
+    </message>
+    <message>
+        <source>No sound in it</source>
+        <translation>Sem som</translation>
+    </message>
+</context>
+<context>
     <name>OutputSizeEstimate</name>
     <message numerus="yes">
         <source>%n files</source>
@@ -770,6 +781,14 @@ Try &apos;clipwright --help&apos;.
 </source>
         <translation>clipwright: %1
 Tente &apos;clipwright --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>clipwright: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are not set).
+clipwright-cli converts files without a display.
+</source>
+        <translation>clipwright: não há tela onde mostrar a janela (DISPLAY e WAYLAND_DISPLAY não estão definidas).
+clipwright-cli converte arquivos sem tela.
 </translation>
     </message>
 </context>

@@ -666,6 +666,17 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
     </message>
 </context>
 <context>
+    <name>OutputSizeColumn</name>
+    <message>
+        <source>No video in it</source>
+        <translation>Нет видео</translation>
+    </message>
+    <message>
+        <source>No sound in it</source>
+        <translation>Нет звука</translation>
+    </message>
+</context>
+<context>
     <name>OutputSizeEstimate</name>
     <message numerus="yes">
         <source>%n files</source>
@@ -772,6 +783,14 @@ Try &apos;clipwright --help&apos;.
 </source>
         <translation>clipwright: %1
 Попробуйте &apos;clipwright --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>clipwright: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are not set).
+clipwright-cli converts files without a display.
+</source>
+        <translation>clipwright: нет дисплея, на котором можно показать окно (DISPLAY и WAYLAND_DISPLAY не заданы).
+clipwright-cli преобразует файлы без дисплея.
 </translation>
     </message>
 </context>

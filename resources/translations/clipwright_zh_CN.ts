@@ -662,6 +662,17 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
     </message>
 </context>
 <context>
+    <name>OutputSizeColumn</name>
+    <message>
+        <source>No video in it</source>
+        <translation>不含视频</translation>
+    </message>
+    <message>
+        <source>No sound in it</source>
+        <translation>不含声音</translation>
+    </message>
+</context>
+<context>
     <name>OutputSizeEstimate</name>
     <message numerus="yes">
         <source>%n files</source>
@@ -762,6 +773,14 @@ Try &apos;clipwright --help&apos;.
 </source>
         <translation>clipwright: %1
 请尝试 &apos;clipwright --help&apos;。
+</translation>
+    </message>
+    <message>
+        <source>clipwright: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are not set).
+clipwright-cli converts files without a display.
+</source>
+        <translation>clipwright：没有可显示窗口的显示器（未设置 DISPLAY 和 WAYLAND_DISPLAY）。
+clipwright-cli 无需显示器即可转换文件。
 </translation>
     </message>
 </context>

@@ -101,6 +101,50 @@ TEST_F(OutputSizeTest, TheSizeLimitCapsTheEstimate)
 
 // The sound types write a constant bitrate, so the estimate must come within 10% of the real
 // size at every level; measured on 20 s of a 30 s clip.
+// A source without what the type writes (an MP3 for H.264, a silent clip for MP3) is marked
+// as such and left out of the total; the mark goes with a type that fits it.
+TEST_F(OutputSizeTest, SourcesThatCannotBeConvertedAreMarkedAndNotCounted)
+{
+    addRow("/v/both.avi", "00:01:00");
+    SourceRow song = SourceRow::ForNewSource("/v/song.mp3", "1 MB", "00:01:00");
+    song.hasPictures = false;
+    rows().appendRow(song);
+    SourceRow silent = SourceRow::ForNewSource("/v/silent.mp4", "1 MB", "00:01:00");
+    silent.hasSound = false;
+    rows().appendRow(silent);
+    OutputSizeColumn column(rows(), m_proc.optionLists);
+
+    const struct
+    {
+        int type;
+        QStringList cells;
+        QString total;
+    } cases[] = {
+        {ConfigInfo::kH264OutputType, {"up to 44.32 MB", "No video in it", "up to 44.32 MB"},
+         "2 files, up to 89 MB"},
+        {7, {"1.6 MB", "1.6 MB", "No sound in it"}, "2 files, about 3 MB"},
+        {ConfigInfo::kAmrOutputType, {"", "", "No sound in it"}, ""},
+    };
+    for (const auto &c : cases) {
+        choose(c.type, 4);
+        SCOPED_TRACE(c.type);
+        for (int i = 0; i < 3; ++i) {
+            const QString cell = rows().cell(i, SourceRow::kOutputSizeColumn);
+            if (!c.cells[i].isEmpty())
+                EXPECT_EQ(cell, c.cells[i]) << i;
+            else
+                EXPECT_FALSE(cell.contains("in it")) << i;
+        }
+        if (!c.total.isEmpty())
+            EXPECT_EQ(column.totalText(), c.total);
+        else
+            EXPECT_TRUE(column.totalText().startsWith("2 files"));
+    }
+    // The word can be read whole where the column cuts it.
+    EXPECT_EQ(rows().data(rows().index(2, SourceRow::kOutputSizeColumn), Qt::ToolTipRole).toString(),
+              "No sound in it");
+}
+
 TEST_F(OutputSizeTest, EstimateMeetsTheRealSizeOfTheSoundTypes)
 {
     const QString clip = m_dir.path() + "/clip.mp4";

@@ -217,6 +217,33 @@ private Q_SLOTS:
         QVERIFY(again.codecErrors.isEmpty());
     }
 
+    // What each row's source holds, from the probe: both, sound only, pictures only.
+    void rowsKnowWhetherTheirSourcesHoldPicturesAndSound()
+    {
+        const QString song = path("song.mp3");
+        const QString silent = path("silent.mp4");
+        QCOMPARE(QProcess::execute("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
+                                              "sine=duration=2", song}),
+                 0);
+        QCOMPARE(QProcess::execute("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
+                                              "testsrc=size=64x48:rate=10:duration=2", silent}),
+                 0);
+        MediaProbe probe;
+        SourceListModel list;
+        Recorder recorder;
+        QCOMPARE(SourceAdding::AddSourceFiles(list, {path("ok.avi"), song, silent},
+                                              servicesFor(probe, recorder, list)),
+                 3);
+        const struct
+        {
+            bool pictures, sound;
+        } held[] = {{true, true}, {false, true}, {true, false}};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(list.row(i).hasPictures, held[i].pictures);
+            QCOMPARE(list.row(i).hasSound, held[i].sound);
+        }
+    }
+
     void rowOfTheExampleFile()
     {
         FakeMediaProbe probe;

@@ -76,10 +76,10 @@ public:
 
     std::optional<qint64> RenderDuration(const QString &path) override
     {
-        return RenderDuration(path, {}, nullptr);
+        return RenderDuration(path, {}, nullptr, nullptr);
     }
     std::optional<qint64> RenderDuration(const QString &, const std::function<void()> &answering,
-                                         QString *) override
+                                         QString *, Streams *) override
     {
         for (int waited = 0; waited < pauseMs; waited += 20) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -13,6 +13,14 @@ class IMediaProbe
 public:
     virtual ~IMediaProbe() = default;
 
+    // What a rendered file holds: pictures, sound or both. A probe that cannot tell says both.
+    struct Streams
+    {
+        bool pictures = true;
+        bool sound = true;
+        bool operator==(const Streams &) const = default;
+    };
+
     // The media duration of path in 100-nanosecond units, or nothing when the file cannot be
     // rendered (not a readable media file, or an audio or video stream without a decoder)
     // or reports no duration.
@@ -22,13 +30,15 @@ public:
     // of life, so that a caller with a time limit can tell a slow file from one that does
     // not answer at all (a probe that cannot tell calls it never); when it gives nothing,
     // why, when given, receives what was wrong in a few words ("no decoder for cook"), or
-    // stays empty when the probe cannot say.
+    // stays empty when the probe cannot say. streams, when given, receives what a file that
+    // renders holds.
     virtual std::optional<qint64> RenderDuration(const QString &path,
                                                  const std::function<void()> &answering,
-                                                 QString *why)
+                                                 QString *why, Streams *streams = nullptr)
     {
         (void)answering;
         (void)why;
+        (void)streams;
         return RenderDuration(path);
     }
 

@@ -1,6 +1,7 @@
 #include "sources/OutputSizeColumn.h"
 
 #include "conversion/OutputSizeEstimate.h"
+#include "profiles/ConfigInfo.h"
 #include "profiles/OptionLists.h"
 #include "text/FileSizeText.h"
 #include "sources/SourceListModel.h"
@@ -27,6 +28,15 @@ qint64 secondsOf(const QString &text)
 }
 
 } // namespace
+
+QString OutputSizeColumn::missingFor(const SourceRow &row, int type)
+{
+    if (type < 0 || type >= ConfigInfo::kOutputTypeCount)
+        return QString();
+    if (ConfigInfo::HoldsVideo(type))
+        return row.hasPictures ? QString() : tr("No video in it");
+    return row.hasSound ? QString() : tr("No sound in it");
+}
 
 OutputSizeColumn::OutputSizeColumn(SourceListModel &rows, OptionLists &boxes, QObject *parent)
     : QObject(parent), m_rows(rows), m_boxes(boxes)
@@ -68,6 +78,13 @@ void OutputSizeColumn::refresh()
     qint64 total = 0;
     for (int i = 0; i < m_rows.count(); ++i) {
         const SourceRow &row = m_rows.row(i);
+        // A source without what the type writes cannot be converted into it: it says so
+        // and counts for nothing.
+        const QString missing = missingFor(row, type);
+        if (!missing.isEmpty()) {
+            m_rows.setCell(i, SourceRow::kOutputSizeColumn, missing);
+            continue;
+        }
         const qint64 seconds = secondsOf(row.cell(SourceRow::kCutColumn));
         qint64 bytes = OutputSizeEstimate::Bytes(m_boxes, type, double(seconds));
         if (m_limitMB > 0)

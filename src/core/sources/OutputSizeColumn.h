@@ -5,10 +5,13 @@
 
 class OptionLists;
 class SourceListModel;
+struct SourceRow;
 
 // Keeps the source list's "Output Size" column and the total of the ticked rows up to date:
 // each row's estimated output size for its cut, recomputed when the output type, a profile
-// or an option list, a row's cut or its tick changes, or rows come and go.
+// or an option list, a row's cut or its tick changes, or rows come and go. A row whose
+// source lacks what the output type writes (an MP3 for a video type, a silent clip for a
+// sound type) says so instead and is left out of the total.
 class OutputSizeColumn : public QObject
 {
     Q_OBJECT
@@ -29,6 +32,10 @@ Q_SIGNALS:
     void totalTextChanged(const QString &text);
 
 private:
+    // "No video in it" or "No sound in it" for a row that cannot be converted into type;
+    // empty text for one that can.
+    static QString missingFor(const SourceRow &row, int type);
+
     SourceListModel &m_rows;
     OptionLists &m_boxes;
     QString m_total;

@@ -251,8 +251,11 @@ int AddSourceFiles(SourceListModel &list, const QStringList &paths, const Servic
             throw SourceFileError(
                 QStringLiteral("Cannot open file \"%1\". %2").arg(path, measured.sizeReason));
         }
-        list.appendRow(SourceRow::ForNewSource(path, FileSizeText::Of(*measured.size), duration,
-                                               *measured.duration / 10000));
+        SourceRow row = SourceRow::ForNewSource(path, FileSizeText::Of(*measured.size), duration,
+                                                *measured.duration / 10000);
+        row.hasPictures = measured.streams.pictures;
+        row.hasSound = measured.streams.sound;
+        list.appendRow(row);
         ++appended;
     }
     showUnreadable();

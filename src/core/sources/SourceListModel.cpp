@@ -165,8 +165,10 @@ QVariant SourceListModel::data(const QModelIndex &index, int role) const
     }
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return row.cell(index.column());
-    // A name cut in the middle to fit its column shows whole in its tool tip.
-    if (role == Qt::ToolTipRole && index.column() == SourceRow::kNameColumn)
+    // A name cut in the middle to fit its column shows whole in its tool tip, as does the
+    // output size column's word on a source that cannot be converted.
+    if (role == Qt::ToolTipRole &&
+        (index.column() == SourceRow::kNameColumn || index.column() == SourceRow::kOutputSizeColumn))
         return row.cell(index.column());
     return QVariant();
 }

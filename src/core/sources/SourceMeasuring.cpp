@@ -61,7 +61,7 @@ struct SourceMeasuring::Shared
             std::atomic<qint64> &answered = self->slots[index].answeredMs;
             result.duration =
                 self->probe.RenderDuration(path, [&answered] { answered = nowMs(); },
-                                           &result.reason);
+                                           &result.reason, &result.streams);
             // The size only of a file that plays: opening a pipe for it would wait for good.
             if (result.duration)
                 result.size = self->probe.FileSize(path, &result.sizeReason);

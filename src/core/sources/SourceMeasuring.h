@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-class IMediaProbe;
+#include "platform/IMediaProbe.h"
 
 // Measures source files (duration and size) on a few threads at once, so that adding many
 // files takes about as long as the slowest few, and hands the results back in the order
@@ -27,6 +27,8 @@ public:
         // Why the file could not be measured, when the probe or the measuring knows it
         // ("no audio or video in it", "did not answer within 5 s"); else empty text.
         QString reason;
+        // What the file holds, pictures or sound or both.
+        IMediaProbe::Streams streams;
     };
 
     // Starts measuring paths on up to threads threads (at least one). The probe must be

@@ -27,6 +27,9 @@ struct SourceRow
     // The source's length as measured, in milliseconds, beyond the whole seconds its
     // Duration cell shows; 0 when not known (a row restored from a saved list).
     qint64 durationMs = 0;
+    // What the source holds as measured when it was added; both when not known.
+    bool hasPictures = true;
+    bool hasSound = true;
 
     // The row of a newly added source: ticked, covering the whole file.
     static SourceRow ForNewSource(const QString &path, const QString &sizeText,

@@ -112,12 +112,12 @@ MediaProbe::MediaProbe(int timeoutMs) : m_timeoutMs(timeoutMs) {}
 
 std::optional<qint64> MediaProbe::RenderDuration(const QString &path)
 {
-    return RenderDuration(path, std::function<void()>(), nullptr);
+    return RenderDuration(path, std::function<void()>(), nullptr, nullptr);
 }
 
 std::optional<qint64> MediaProbe::RenderDuration(const QString &path,
                                                  const std::function<void()> &answering,
-                                                 QString *why)
+                                                 QString *why, Streams *streams)
 {
     const QByteArray localPath = QFile::encodeName(path);
     // Only plain files: a named pipe or a device would block the open for good.
@@ -166,6 +166,7 @@ std::optional<qint64> MediaProbe::RenderDuration(const QString &path,
     }
 
     int mediaStreams = 0;
+    Streams held{false, false};
     for (unsigned i = 0; i < context->nb_streams; ++i) {
         const AVCodecParameters *parameters = context->streams[i]->codecpar;
         if (parameters->codec_type != AVMEDIA_TYPE_AUDIO &&
@@ -180,6 +181,7 @@ std::optional<qint64> MediaProbe::RenderDuration(const QString &path,
             return std::nullopt;
         }
         ++mediaStreams;
+        (parameters->codec_type == AVMEDIA_TYPE_VIDEO ? held.pictures : held.sound) = true;
     }
     if (mediaStreams == 0) {
         tell(why, QCoreApplication::translate("MediaProbe", "no audio or video in it"));
@@ -191,6 +193,8 @@ std::optional<qint64> MediaProbe::RenderDuration(const QString &path,
         tell(why, QCoreApplication::translate("MediaProbe", "no duration"));
         return std::nullopt;
     }
+    if (streams)
+        *streams = held;
     // AV_TIME_BASE is microseconds; the program counts in 100-nanosecond units.
     return *duration * (10000000 / AV_TIME_BASE);
 }

@@ -15,7 +15,7 @@ public:
     std::optional<qint64> RenderDuration(const QString &path) override;
     std::optional<qint64> RenderDuration(const QString &path,
                                          const std::function<void()> &answering,
-                                         QString *why) override;
+                                         QString *why, Streams *streams) override;
     std::optional<qint64> FileSize(const QString &path, QString *reason) override;
 
 private:
