@@ -286,8 +286,8 @@ bool CliConversion::convert(const QString &source, int row, const std::atomic<in
         jobEnd.WaitFor(kLookMs);
         if (stopSignal.load() != 0 && !stopped) {
             stopped = true;
-            // As the window stops a job: the encoders this program started end.
-            m_parts.encoderStopper.Stop(job.EncoderFile);
+            // As the window stops a job: the job's own encoder ends.
+            runner.Stop();
         }
         const QString chunk = latest.Take();
         const auto reported = chunk.isEmpty() ? std::nullopt : reportedSeconds(chunk, cutSeconds, job);
@@ -317,7 +317,7 @@ bool CliConversion::reportEnd(const QString &source, QString output,
 {
     const QString failure = JobFailure::LogLine(source, result, stopped);
     if (stopped) {
-        m_parts.log.WriteQuietly(QStringLiteral("Conversion stopped: %1").arg(source));
+        m_parts.log.WriteQuietly(JobFailure::StoppedLine(source));
         return false;
     }
     if (!failure.isEmpty()) {
@@ -389,15 +389,11 @@ void CliConversion::convertSideBySide(int jobsAtOnce, const std::atomic<int> &st
     for (;;) {
         if (stopSignal.load() != 0 && !stopped) {
             stopped = true;
-            // As the window stops its jobs: the encoders this program started end.
-            QStringList files;
-            for (const Slot &slot : jobSlots) {
-                if (slot.job && slot.job->Started())
-                    files << slot.job->Job.EncoderFile;
+            // As the window stops its jobs: each running job's own encoder ends.
+            for (Slot &slot : jobSlots) {
+                if (slot.job)
+                    slot.job->Stop();
             }
-            files.removeDuplicates();
-            for (const QString &file : files)
-                m_parts.encoderStopper.Stop(file);
         }
         // Free jobSlots take the next rows, top to bottom.
         for (size_t i = 0; i < jobSlots.size() && !stopped; ++i) {

@@ -1,5 +1,6 @@
 // Batches end to end: runs, stops, failures and the desktop notices.
 #include "BatchTest.h"
+#include "ProcessTree.h"
 
 #include <QRegularExpression>
 
@@ -16,7 +17,7 @@ void BatchTest::convertsTickedRowsInListOrder()
     QTimer looker;
     looker.setInterval(5);
     connect(&looker, &QTimer::timeout, [&] {
-        if (EncoderStopper::FindEncoder("tcore") == 0 || rowsSeen.contains(m_proc->batch.CurrentRow()))
+        if (processtree::Find("tcore") == 0 || rowsSeen.contains(m_proc->batch.CurrentRow()))
             return;
         rowsSeen << m_proc->batch.CurrentRow();
         titles << m_main->windowTitle();
@@ -68,7 +69,7 @@ void BatchTest::stopDuringFirstJobEndsBatchWithoutCompletionActions()
     addRow(m_clips[2]);
     pid_t encoder = 0;
     whenEncoderRuns([&] {
-        encoder = static_cast<pid_t>(EncoderStopper::FindEncoder("tcore"));
+        encoder = static_cast<pid_t>(processtree::Find("tcore"));
         QVERIFY(m_dialog->isVisible());
         QVERIFY(!m_main->isEnabled());
         QVERIFY(m_dialog->btnStop->isEnabled());
@@ -79,6 +80,9 @@ void BatchTest::stopDuringFirstJobEndsBatchWithoutCompletionActions()
     QVERIFY(encoder > 0);
     QVERIFY(!processAlive(encoder));
     QCOMPARE(logLines("parameter: ").size(), 1);
+    // The job's own encoder was ended: the log says so, and no lookup ever failed.
+    QCOMPARE(logLines("Conversion stopped: "), QStringList({"Conversion stopped: " + m_fifo}));
+    QVERIFY(logLines("Get Process id").isEmpty());
     QVERIFY(outputs().isEmpty());
     QCOMPARE(g_events, QStringList({"box Are you sure you want to stop the work ? "}));
     QCOMPARE(m_proc->batch.state(), BatchRunner::State::Stopped);
@@ -99,7 +103,7 @@ void BatchTest::closingTheDialogEndsBatchWithCompletionActions()
     addRow(m_clips[1]);
     pid_t encoder = 0;
     whenEncoderRuns([&] {
-        encoder = static_cast<pid_t>(EncoderStopper::FindEncoder("tcore"));
+        encoder = static_cast<pid_t>(processtree::Find("tcore"));
         m_dialog->close();
     });
     m_proc->batch.Run();
@@ -141,7 +145,7 @@ void BatchTest::stopAnsweredNoChangesNothing()
     m_answerer->answerNo = true;
     pid_t encoder = 0;
     whenEncoderRuns([&] {
-        encoder = static_cast<pid_t>(EncoderStopper::FindEncoder("tcore"));
+        encoder = static_cast<pid_t>(processtree::Find("tcore"));
         QTest::mouseClick(m_dialog->btnStop, Qt::LeftButton);
         QVERIFY(m_dialog->isVisible());
         m_dialog->close();
@@ -354,14 +358,14 @@ void BatchTest::unrelatedEncoderIsNeitherWaitedForNorKilled()
     ::close(pidPipe[1]);
     QVERIFY(processAlive(other));
 
-    QCOMPARE(EncoderStopper::FindEncoder("tcore"), qint64(0));
+    QCOMPARE(processtree::Find("tcore"), qint64(0));
     addRow(m_clips[0]);
     QElapsedTimer clock;
     clock.start();
     m_proc->batch.Run();
     QVERIFY(clock.elapsed() < 30000);
     QCOMPARE(outputs(), QStringList({"clip1.3gp"}));
-    m_proc->encoderStopper.Stop("tcore");
+    m_proc->batch.StopEncoders();
     QVERIFY(processAlive(other));
 
     ::kill(other, SIGKILL);
@@ -446,7 +450,7 @@ void BatchTest::aKilledEncoderLeavesNoPartialFile()
     addRow(m_fifo, true, "00:00:05");
     pid_t encoder = 0;
     whenEncoderRuns([&] {
-        encoder = static_cast<pid_t>(EncoderStopper::FindEncoder("tcore"));
+        encoder = static_cast<pid_t>(processtree::Find("tcore"));
         const QString suffix = QStringLiteral(".%1.part").arg(encoder);
         // The partial file as an encoder writes it where the file system has no unnamed
         // files, its middle shortened as for a long name; then the encoder is killed from

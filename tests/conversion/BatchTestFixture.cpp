@@ -1,5 +1,6 @@
 // The batch tests' fixture: the program folder, the parts, the dialog and the helpers.
 #include "BatchTest.h"
+#include "ProcessTree.h"
 
 void BatchTest::initTestCase()
 {
@@ -36,7 +37,6 @@ void BatchTest::init()
     m_proc = std::make_unique<ProgramParts>(&m_dialogs, &m_opener);
     m_proc->jobs.ProgramDir = m_appDir;
     AppPaths::SetCurrent(AppPaths::Portable(m_appDir));
-    m_proc->encoderStopper.RetryMs = 100;
     m_proc->completion.SetPowerOff(&m_power);
     m_power.settingsFile = m_appDir + "Config/UserSettings.ini";
     m_proc->settings.outputFolder().setText(m_outDir);
@@ -130,7 +130,7 @@ void BatchTest::whenEncoderRuns(std::function<void()> f)
     auto *timer = new QTimer(m_dialog);
     timer->setInterval(5);
     connect(timer, &QTimer::timeout, m_dialog, [timer, f] {
-        if (EncoderStopper::FindEncoder("tcore") == 0)
+        if (processtree::Find("tcore") == 0)
             return;
         timer->stop();
         timer->deleteLater();

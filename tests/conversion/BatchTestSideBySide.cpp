@@ -1,5 +1,6 @@
 // Several jobs of a batch at once: outputs, stops and failures with the real encoder.
 #include "BatchTest.h"
+#include "ProcessTree.h"
 
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -60,7 +61,7 @@ QString BatchTest::colourClip(const QString &name, const QString &colour, int se
 QList<qint64> BatchTest::runningEncoders()
 {
     QList<qint64> pids;
-    for (const ProcessEntry &entry : ProcessTable::WithName(ProcessTable::Descendants(), "tcore"))
+    for (const processtree::Entry &entry : processtree::WithName(processtree::Descendants(), "tcore"))
         pids << entry.pid;
     return pids;
 }

@@ -8,6 +8,7 @@
 //   reports N MS      N video progress reports, one every MS milliseconds, exit 0
 //   pwd               the current directory, exit 0
 //   child MS          starts a copy of itself "silent MS" and waits for it
+#include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -62,6 +63,11 @@ int main(int argc, char **argv)
     if (mode == "exit")
         return static_cast<int>(a);
     if (mode == "silent") {
+        sleepMs(a);
+        return 0;
+    }
+    if (mode == "stubborn") { // does not end when asked to
+        ::signal(SIGTERM, SIG_IGN);
         sleepMs(a);
         return 0;
     }

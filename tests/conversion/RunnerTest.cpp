@@ -1,14 +1,17 @@
 // The encoder runner against a stand-in encoder: what reaches the callback, when, and
 // what the run reports.
 #include "conversion/EncoderProcess.h"
+#include "ProcessTree.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -182,24 +185,55 @@ TEST(RunAndCapture, SpacesDeliveriesByThePauseAndDeliversTheLastReport)
     EXPECT_TRUE(d.back().chunk.contains(QStringLiteral("time=12.00")));
 }
 
-TEST(EncoderProcess, RunsOnlyWhenResumedAndOutlivesTerminate)
+TEST(EncoderProcess, RunsOnlyWhenResumed)
 {
     Recorder rec;
-    EncoderResult result;
     {
-        EncoderProcess runner(kFake, kFake + " reports 6 60", rec.callback());
+        EncoderProcess runner(kFake, kFake + " reports 3 60", rec.callback());
         runner.SetTimings(kFast);
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
         EXPECT_TRUE(rec.deliveries().empty()); // created suspended
         runner.Resume();
-        while (rec.deliveries().empty())
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        runner.Terminate(); // only a flag: the encoder goes on and so do the deliveries
-        EXPECT_TRUE(runner.Terminated());
     } // destruction waits for the thread
     const auto d = rec.deliveries();
-    EXPECT_GE(d.size(), 2u);
-    EXPECT_TRUE(d.back().chunk.contains(QStringLiteral("time=6.00")));
+    ASSERT_FALSE(d.empty());
+    EXPECT_TRUE(d.back().chunk.contains(QStringLiteral("time=3.00")));
+}
+
+// Stop ends the job's own encoder and what it started, by its process group: asked first
+// (SIGTERM), ended outright (SIGKILL) when it does not listen.
+TEST(EncoderProcess, StopEndsItsOwnEncoderAndWhatItStarted)
+{
+    const struct
+    {
+        const char *mode;
+        int exitCode;
+    } cases[] = {{" silent 60000", 128 + SIGTERM},
+                 {" stubborn 60000", 128 + SIGKILL},
+                 {" child 60000", 128 + SIGTERM}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mode);
+        EncoderProcess runner(kFake, kFake + c.mode, {});
+        runner.SetTimings(kFast);
+        runner.Resume();
+        // Running, with its child where it starts one.
+        for (int i = 0; i < 400 && processtree::WithName(processtree::Descendants(),
+                                                         QFileInfo(kFake).fileName())
+                                           .size() < (QString(c.mode).contains("child") ? 2 : 1);
+             ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        runner.Stop();
+        for (int i = 0; i < 1000 && !runner.Finished(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(runner.Finished());
+        const EncoderResult result = runner.Result();
+        EXPECT_TRUE(result.stopped);
+        EXPECT_EQ(result.exitCode, c.exitCode);
+        // Nothing of it is left.
+        for (int i = 0; i < 200 && processtree::Find(QFileInfo(kFake).fileName()) != 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(processtree::Find(QFileInfo(kFake).fileName()), 0);
+    }
 }
 
 TEST(EncoderProcess, KeepsWhetherItStartedAndTheExitCode)

@@ -1,6 +1,7 @@
 // Two running programs on one program folder and one output folder, each a process of its
 // own: each converts its own source, and neither overwrites what the other wrote.
 #include <QDir>
+#include "ProcessTree.h"
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -197,7 +198,7 @@ TEST(TwoPrograms, AKilledProgramsEncoderEndsWithIt)
     qint64 encoder = 0;
     for (int i = 0; i < 200 && encoder == 0; ++i) {
         QThread::msleep(50);
-        encoder = ProcessTable::FindLastByName(ProcessTable::Descendants(program.processId()), "tcore");
+        encoder = processtree::Find("tcore", program.processId());
     }
     ASSERT_NE(encoder, 0);
     program.kill();

@@ -17,7 +17,6 @@ struct BatchTimings
     int showPauseMs = 0;  // after the dialog is shown, before the encoder starts
     int startPauseMs = 0; // after the encoder starts, before looking for its end
     int pollMs = 100;        // between two looks for a running encoder
-    int stopRetryMs = 500;   // between two attempts to stop the encoders
     EncoderTimings runner;
 };
 

@@ -3,7 +3,6 @@
 #include "conversion/BatchDesktopNotice.h"
 #include "conversion/CompletionActions.h"
 #include "conversion/EncoderNote.h"
-#include "conversion/EncoderStopper.h"
 #include "conversion/EventPump.h"
 #include "conversion/JobBuilder.h"
 #include "conversion/JobFailure.h"
@@ -52,17 +51,14 @@ bool BatchRunner::JobRunning() const
                        [](const auto &job) { return job && job->Started(); });
 }
 
-QStringList BatchRunner::RunningEncoderFiles() const
+void BatchRunner::StopEncoders()
 {
-    QStringList files;
     if (CurrentRunner)
-        files << CurrentRunner->EncoderFile;
+        CurrentRunner->Stop();
     for (const auto &job : m_running) {
-        if (job && job->Started())
-            files << job->Job.EncoderFile;
+        if (job)
+            job->Stop();
     }
-    files.removeDuplicates();
-    return files;
 }
 
 void BatchRunner::noteFailure(int row, const QString &text)
@@ -226,8 +222,6 @@ void BatchRunner::runJob(const QString &source)
     result.started = true;
     result.exitCode = 0;
     if (!stopping()) {
-        if (CurrentRunner)
-            CurrentRunner->Terminate();
         // The runner's end cuts the current look-out pause short, so a job's end is seen at
         // once rather than at the next 100 ms look.
         EventPump::Waiter jobEnd;
@@ -241,11 +235,6 @@ void BatchRunner::runJob(const QString &source)
 
         EventPump::ProcessPending();
         EventPump::WaitFor(timings.startPauseMs);
-        // Only encoders this program started count: one started by anyone else neither
-        // holds the batch up nor is touched.
-        while (EncoderStopper::FindEncoder(QStringLiteral("tcore")) != 0 ||
-               EncoderStopper::FindEncoder(QStringLiteral("mcore")) != 0)
-            jobEnd.WaitFor(timings.pollMs);
 
         // The runner stays the current one until its encoder has ended, so that a stop or
         // the end of the session finds it at any moment of the job.
@@ -270,6 +259,8 @@ void BatchRunner::runJob(const QString &source)
     // A job ended by a stop is the user's choice, not a failure.
     const bool stoppedDuringJob = stopping();
     const QString failure = JobFailure::LogLine(source, result, stoppedDuringJob);
+    if (result.stopped && result.exitCode != 0)
+        m_log.WriteQuietly(JobFailure::StoppedLine(source));
     if (!failure.isEmpty()) {
         noteFailure(m_row, source + QStringLiteral(" (") + JobFailure::ReasonFor(result) +
                                QLatin1Char(')'));
@@ -331,10 +322,7 @@ void BatchRunner::runSideBySide(int jobsAtOnce)
     } catch (...) {
         // The batch ends here: the jobs already running are stopped and cleaned up before
         // the error goes on to the general error handler.
-        EncoderStopper stopper(m_log);
-        stopper.RetryMs = timings.stopRetryMs;
-        for (const QString &file : RunningEncoderFiles())
-            stopper.Stop(file);
+        StopEncoders();
         for (auto &job : m_running) {
             while (job && !job->Finished())
                 jobEnd.WaitFor(timings.pollMs);
@@ -405,6 +393,8 @@ void BatchRunner::endInSlot(int slot)
     // A job ended by a stop is the user's choice, not a failure.
     const bool stoppedDuringJob = stopping();
     const QString failure = JobFailure::LogLine(job->Source, result, stoppedDuringJob);
+    if (result.stopped && result.exitCode != 0)
+        m_log.WriteQuietly(JobFailure::StoppedLine(job->Source));
     if (!failure.isEmpty()) {
         noteFailure(job->Row, job->Source + QStringLiteral(" (") + JobFailure::ReasonFor(result) +
                                   QLatin1Char(')'));

@@ -75,8 +75,11 @@ public:
     const std::vector<std::unique_ptr<RunningJob>> &RunningJobs() const { return m_running; }
     // Whether an encoder of the batch runs now.
     bool JobRunning() const;
-    // The encoder files of the jobs running now, each once.
-    QStringList RunningEncoderFiles() const;
+    // Ends the encoders of the jobs running now, each by its own process group (asked to
+    // end, so it removes its partial output, then ended outright after a grace); returns at
+    // once, the jobs end as their encoders do. Encoders anyone else started are never
+    // touched.
+    void StopEncoders();
 
 private:
     bool stopping() const { return m_state == State::Ending || m_state == State::Stopping; }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <optional>
 #include <thread>
@@ -46,7 +47,8 @@ QString programFolder(const QString &workDir)
 } // namespace
 
 bool RunAndCapture(const QString &program, const QString &cmdLine, const EncoderOutputCallback &callback,
-                   EncoderResult *result, const QString &workDir, const EncoderTimings &timings)
+                   EncoderResult *result, const QString &workDir, const EncoderTimings &timings,
+                   const std::atomic<bool> *stop)
 {
     EncoderResult local;
     EncoderResult &res = result ? *result : local;
@@ -76,9 +78,22 @@ bool RunAndCapture(const QString &program, const QString &cmdLine, const Encoder
     char buffer[kBlockSize + 2];
     QByteArray tail;
     std::optional<Clock::time_point> lastDelivery;
+    // When the encoder was asked to end, and whether it was ended outright since.
+    std::optional<Clock::time_point> askedToEnd;
+    bool killed = false;
 
     for (;;) {
         const bool exited = child.pollExited();
+        if (!exited && stop && stop->load()) {
+            if (!askedToEnd) {
+                res.stopped = true;
+                child.signalGroup(SIGTERM);
+                askedToEnd = Clock::now();
+            } else if (!killed && msSince(*askedToEnd) >= timings.stopGraceMs) {
+                child.signalGroup(SIGKILL);
+                killed = true;
+            }
+        }
         int waiting = child.bytesWaiting();
         if (waiting > 0) {
             // Only the pass that saw the end can get here early; the spacing still holds.
@@ -157,7 +172,8 @@ void EncoderProcess::Execute()
 {
     EncoderResult result;
     try {
-        RunAndCapture(EncoderFile, CmdLine, OutputCallback, &result, m_workDir, m_timings);
+        RunAndCapture(EncoderFile, CmdLine, OutputCallback, &result, m_workDir, m_timings,
+                      &m_stop);
     } catch (...) {
         // A failing callback ends this run; the encoder is left to end on its own.
         result.errorText = QStringLiteral("output handler failed");

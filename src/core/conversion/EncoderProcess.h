@@ -17,6 +17,7 @@ struct EncoderTimings
 {
     int deliveryPauseMs = 500; // least time between two deliveries
     int idleWaitMs = 100;      // longest sleep while the encoder is quiet (it wakes on output)
+    int stopGraceMs = 500;     // after asking a stopped encoder to end, before ending it
 };
 
 // What became of one encoder run, beyond the plain success of RunAndCapture.
@@ -26,6 +27,7 @@ struct EncoderResult
     bool ended = false;   // it was seen to end
     qint64 pid = 0;       // its process id
     int exitCode = -1;    // its exit code; 128 + signal when a signal ended it
+    bool stopped = false; // it was asked to stop before it ended
     QString errorText;    // why it could not be started
     QString lastOutput;   // the last bytes it wrote (up to 12 KiB), delivered or not
 };
@@ -33,18 +35,21 @@ struct EncoderResult
 // Starts program hidden with the arguments that follow it in cmdLine (which begins with
 // program, unquoted, as the log shows it), with its output joined into one pipe, polls it
 // until it ends and hands the output to callback: at most one chunk per delivery pause, the
-// latest block of any backlog. Returns true when the process was started and has ended,
+// latest block of any backlog. Once stop is set, the encoder's process group is asked to end
+// (SIGTERM, so the encoder removes its partial output) and, if it is still there after the
+// stop grace, ended (SIGKILL). Returns true when the process was started and has ended,
 // false when a pipe or the process could not be made, or cmdLine does not begin with
 // program (then no chunk is delivered). The program folder (workDir; empty for the
 // executable's folder) is the current directory.
 bool RunAndCapture(const QString &program, const QString &cmdLine, const EncoderOutputCallback &callback,
                    EncoderResult *result = nullptr, const QString &workDir = QString(),
-                   const EncoderTimings &timings = EncoderTimings());
+                   const EncoderTimings &timings = EncoderTimings(),
+                   const std::atomic<bool> *stop = nullptr);
 
 // The runner of one job: a worker thread that runs RunAndCapture once with the job's
-// encoder file and command line. Created suspended; Resume starts it; Terminate only raises
-// a flag that the loop does not look at (the runner ends when the encoder ends); destroying
-// it waits for the thread to finish.
+// encoder file and command line, and owns that encoder. Created suspended; Resume starts
+// it; Stop ends the encoder (and what it started) from the runner's own thread, by its
+// process id while that still names it; destroying the runner waits for its thread.
 class EncoderProcess
 {
 public:
@@ -62,8 +67,9 @@ public:
 
     // Starts the thread; a second call does nothing.
     void Resume();
-    void Terminate() { m_terminated = true; }
-    bool Terminated() const { return m_terminated; }
+    // Asks the encoder to end and ends it after the stop grace; returns at once. The result
+    // says stopped.
+    void Stop() { m_stop = true; }
     // True once Execute has returned.
     bool Finished() const { return m_finished; }
     // The run's outcome; complete once Finished is true.
@@ -80,7 +86,7 @@ private:
     EncoderTimings m_timings;
     std::function<void()> m_onFinished;
     std::thread m_thread;
-    std::atomic<bool> m_terminated{false};
+    std::atomic<bool> m_stop{false};
     std::atomic<bool> m_finished{false};
     mutable std::mutex m_resultMutex;
     EncoderResult m_result;

@@ -13,6 +13,11 @@ QString LastLine(const QString &output)
     return lines.isEmpty() ? QString() : lines.last().trimmed();
 }
 
+QString StoppedLine(const QString &source)
+{
+    return QStringLiteral("Conversion stopped: %1").arg(source);
+}
+
 QString LogLine(const QString &source, const EncoderResult &result, bool stoppedByUser)
 {
     if (!result.started) {

@@ -13,6 +13,10 @@ namespace JobFailure {
 // unless the user stopped it.
 QString LogLine(const QString &source, const EncoderResult &result, bool stoppedByUser);
 
+// The log line of a job that a Stop (or a signal to clipwright-cli) ended before its
+// encoder was done: "Conversion stopped: <source>".
+QString StoppedLine(const QString &source);
+
 // Why a failed job failed, in words that tell the user what to do, where the encoder's
 // own line would not; else empty text.
 QString UserReason(const EncoderResult &result);

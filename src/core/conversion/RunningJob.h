@@ -31,6 +31,12 @@ public:
     void Start(const QString &workDir, const EncoderTimings &timings, EncoderOutputCallback output,
                std::function<void()> finished);
     bool Started() const { return m_runner != nullptr; }
+    // Ends the job's own encoder (see EncoderProcess::Stop); returns at once.
+    void Stop()
+    {
+        if (m_runner)
+            m_runner->Stop();
+    }
     // True once the encoder has ended (or never started).
     bool Finished() const { return !m_runner || m_runner->Finished(); }
     // Ends the job once Finished: waits for the runner's thread, removes the partial output

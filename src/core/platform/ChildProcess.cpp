@@ -178,6 +178,14 @@ bool ChildProcess::pollExited()
     return true;
 }
 
+bool ChildProcess::signalGroup(int sig)
+{
+    if (m_pid <= 0 || m_exited)
+        return false;
+    // The child made itself the leader of its group before its program started.
+    return ::kill(-m_pid, sig) == 0;
+}
+
 int ChildProcess::bytesWaiting() const
 {
     if (m_outRead < 0)

@@ -35,6 +35,11 @@ public:
     // Reads at most max bytes that are already waiting; 0 when there are none.
     int readWaiting(char *buffer, int max);
 
+    // Sends sig to the child's process group (the child and what it started) while the child
+    // has not been reaped, so the id cannot name another process. False when it has ended
+    // or the signal could not be sent.
+    bool signalGroup(int sig);
+
     // Sleeps until output arrives, the child ends or timeoutMs passes.
     void waitForActivity(int timeoutMs) const;
     // Sleeps until the child ends or timeoutMs passes.

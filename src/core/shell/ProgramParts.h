@@ -2,7 +2,6 @@
 
 #include "conversion/BatchRunner.h"
 #include "conversion/CompletionActions.h"
-#include "conversion/EncoderStopper.h"
 #include "conversion/JobBuilder.h"
 #include "conversion/OutputFolderChooser.h"
 #include "preview/PreviewPlayer.h"
@@ -52,7 +51,6 @@ struct ProgramParts
     SourceListModel sources;
 
     JobBuilder jobs{outputOptions, sources, settings, log};
-    EncoderStopper encoderStopper{log};
     CompletionActions completion;
     OutputFolderChooser folderChooser{messages};
     BatchRunner batch{jobs, sources, settings, completion, log, messages};

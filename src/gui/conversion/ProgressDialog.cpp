@@ -352,11 +352,7 @@ void ProgressDialog::StopBatch()
     endBatchFromDialog();
     if (m_parts) {
         m_parts->batch.RequestStop();
-        m_parts->encoderStopper.Stop(m_parts->jobs.Job.EncoderFile);
-        stopRunningEncoders();
-        m_parts->encoderStopper.Stop(QStringLiteral("tcore"));
-        if (m_parts->batch.CurrentRunner)
-            m_parts->batch.CurrentRunner->Terminate();
+        m_parts->batch.StopEncoders();
     }
     m_state.CurrentPos = 0;
     m_state.TotalMax = 0;
@@ -370,20 +366,9 @@ bool ProgressDialog::confirmClose()
     if (!confirm(tr("Are you sure to stop processing ?")))
         return false;
     endBatchFromDialog();
-    if (m_parts) {
-        m_parts->encoderStopper.Stop(m_parts->jobs.Job.EncoderFile);
-        stopRunningEncoders();
-    }
+    if (m_parts)
+        m_parts->batch.StopEncoders();
     return true;
-}
-
-void ProgressDialog::stopRunningEncoders()
-{
-    // Jobs side by side may run the other encoder than the last job built.
-    for (const QString &file : m_parts->batch.RunningEncoderFiles()) {
-        if (file != m_parts->jobs.Job.EncoderFile)
-            m_parts->encoderStopper.Stop(file);
-    }
 }
 
 void ProgressDialog::closeEvent(QCloseEvent *event)

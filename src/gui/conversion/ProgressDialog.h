@@ -133,8 +133,6 @@ private:
     void handleSlotOutput(int slot, const QString &chunk);
     // Draws the job lines, and the batch bar and counter from the running jobs' bars.
     void showSlots();
-    // Stops the encoders of the running jobs besides the current job's.
-    void stopRunningEncoders();
     static qint64 nowMs();
 
     BatchPace m_pace;
