@@ -1,5 +1,8 @@
 #include <functional>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -85,6 +88,37 @@ TEST_F(UserSettingsTest, TheWorkedExample)
     EXPECT_FALSE(next.powerOffWhenDone().isChecked());
     EXPECT_EQ(next.outputFolder().text(), out);
     EXPECT_EQ(next.LoadInitDir(), "/media/Video/");
+}
+
+// Saving the settings replaces the file once, however many keys change, and not at all
+// when nothing changed (each replacement is one rename into the Config folder).
+TEST_F(UserSettingsTest, ASaveIsOneFileWrite)
+{
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(config("")).constData(), IN_MOVED_TO),
+              0);
+    const auto replacements = [watch] {
+        int count = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t got; (got = ::read(watch, buffer, sizeof buffer)) > 0;) {
+            for (char *at = buffer; at < buffer + got;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(at);
+                count += QByteArray(event->name) == "UserSettings.ini";
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return count;
+    };
+    m_proc.settings.Load();
+    m_proc.settings.showOutputFolder().setChecked(true);
+    m_proc.settings.powerOffWhenDone().setChecked(true);
+    m_proc.settings.outputFolder().setText("/media/out");
+    m_proc.settings.Save();
+    EXPECT_EQ(replacements(), 1);
+    m_proc.settings.Save();
+    EXPECT_EQ(replacements(), 0);
+    ::close(watch);
 }
 
 // The size limit: an older file has none and keeps its bytes when saved without one; a

@@ -209,7 +209,7 @@ void IniFile::WriteString(const QString &section, const QString &key, const QStr
         if (!replaced && !key.isEmpty())
             m_lines.insert(i, keyLine);
     }
-    SaveLines();
+    saveOrHold();
 }
 
 void IniFile::WriteInteger(const QString &section, const QString &key, qint32 value)
@@ -228,7 +228,26 @@ void IniFile::EraseSection(const QString &section)
     m_lines.remove(header, end - header);
     if (header > 0)
         m_lines.insert(header, QByteArray());
-    SaveLines();
+    saveOrHold();
+}
+
+void IniFile::saveOrHold()
+{
+    if (!m_holdSaves)
+        SaveLines();
+}
+
+void IniFile::HoldSaves()
+{
+    m_holdSaves = true;
+    m_linesOnDisk = m_lines;
+}
+
+void IniFile::Save()
+{
+    m_holdSaves = false;
+    if (m_lines != m_linesOnDisk)
+        SaveLines();
 }
 
 void IniFile::LoadLines()

@@ -18,7 +18,7 @@
 // - an empty value counts as missing;
 // - lines end at CR, LF or CR LF on reading and with CR LF on writing; lines that are
 //   neither headers nor key lines are kept byte for byte;
-// - every write rewrites the whole file at once, through a temporary file that replaces
+// - every write (or, with saves held, every Save) rewrites the whole file at once, through a temporary file that replaces
 //   the old one only when every byte of it is written and synced to the disk, so a save
 //   that fails at any step (a full disk, a crash) leaves the old file as it was.
 //
@@ -53,6 +53,12 @@ public:
     // the file untouched.
     void EraseSection(const QString &section);
 
+    // A burst of changes saved once: after HoldSaves the writes and erasures change the
+    // lines in memory only, and Save writes the file once when they changed it (throwing as
+    // a write does), so a failure leaves the old file whole rather than half of the burst.
+    void HoldSaves();
+    void Save();
+
     const QString &FileName() const { return m_fileName; }
     // The lines in memory, without line ends.
     const QList<QByteArray> &Lines() const { return m_lines; }
@@ -76,7 +82,11 @@ private:
     qsizetype IndexOfSection(const QString &section) const;
     void LoadLines();
     void SaveLines();
+    void saveOrHold();
 
     QString m_fileName;
     QList<QByteArray> m_lines;
+    bool m_holdSaves = false;
+    QList<QByteArray> m_linesOnDisk; // the lines when saves were held
+
 };

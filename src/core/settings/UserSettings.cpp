@@ -101,7 +101,9 @@ double UserSettings::SizeLimitMB() const
 
 void UserSettings::Save()
 {
+    // One file write for the whole set: a failure leaves the old settings whole.
     IniFile ini(settingsFileToWrite());
+    ini.HoldSaves();
     ini.WriteString(kSection, kShowDir, yesNo(m_showOutputFolder.isChecked()));
     ini.WriteString(kSection, kShutdown, yesNo(m_powerOffWhenDone.isChecked()));
     ini.WriteString(kSection, kOutDir, m_outputFolder.text());
@@ -118,6 +120,7 @@ void UserSettings::Save()
         ini.WriteString(kSection, kCustomProfile, m_choice.customProfile);
         ini.WriteString(kSection, kOwnSettings, m_choice.settings);
     }
+    ini.Save();
 }
 
 QString UserSettings::DefaultOutputFolder()
