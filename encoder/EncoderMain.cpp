@@ -3,6 +3,7 @@
 #include "AvsScript.h"
 #include "EncoderError.h"
 #include "EncoderOptions.h"
+#include "LosslessCut.h"
 #include "OutputFile.h"
 #include "PassLog.h"
 #include "ProgressReporter.h"
@@ -91,6 +92,21 @@ int runEncoder(int argc, char **argv, EncoderKind kind)
             source.deliveredFps = script.fps;
         }
         containerFor(options); // an unknown output type fails before any work
+        if (options.copyStreams) {
+            if (kind == EncoderKind::Script)
+                throw EncoderError("a lossless cut (-vcodec copy -acodec copy) reads a media "
+                                   "file, not a script");
+            LosslessCut cut(options);
+            cut.open();
+            OutputFile out(options.output, options.overwrite);
+            ProgressReporter progress(STDERR_FILENO, cut.copiesVideo());
+            cut.run(out.tempPath(), progress);
+            out.commit();
+            const std::string end = out.endText();
+            ssize_t ignored = ::write(STDERR_FILENO, end.data(), end.size());
+            (void)ignored;
+            return 0;
+        }
         std::optional<PassLog> passLog;
         if (options.twoPass) {
             passLog.emplace(options.passLogFile);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 extern "C" {
+#include <libavformat/avformat.h>
 #include <libavutil/parseutils.h>
 }
 
@@ -17,6 +18,18 @@ namespace {
 
 const std::array<const char *, 9> kContainers = {"3gp", "3g2", "mp4", "mov", "ipod",
                                                  "avi", "amr", "adts", "mp3"};
+
+// The containers a lossless cut is copied into: the MP4 family, Matroska and WebM, and the
+// sound files.
+const std::array<const char *, 12> kCopyContainers = {"3gp", "3g2",      "mp4",  "mov",
+                                                      "ipod", "matroska", "webm", "mp3",
+                                                      "adts", "flac",     "ogg",  "opus"};
+
+// Options that change the streams, which a lossless cut keeps as they are.
+const std::array<const char *, 21> kConvertingOptions = {
+    "-s",      "-b",      "-b:v",   "-ab",      "-r",       "-ar",     "-ac",
+    "-vol",    "-aspect", "-crf",   "-pass",    "-vprofile", "-level", "-fpsmax",
+    "-sizelimit", "-vtag", "-f",    "-maxrate", "-bufsize", "-vn",     "-passlogfile"};
 
 [[noreturn]] void badValue(const std::string &option, const std::string &value)
 {
@@ -76,10 +89,15 @@ EncoderOptions parseEncoderOptions(const std::vector<std::string> &args)
     EncoderOptions o;
     bool haveInput = false;
     bool haveOutput = false;
+    bool copyVideo = false;
+    bool copyAudio = false;
+    std::vector<std::string> given; // the options named, in their order
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string &arg = args[i];
         if (arg.empty())
             continue; // an empty fragment, such as the volume with no selection
+        if (arg.size() >= 2 && arg[0] == '-')
+            given.push_back(arg);
         if (arg.size() < 2 || arg[0] != '-') {
             if (haveOutput)
                 throw EncoderError("more than one output file: \"" + o.output + "\" and \"" +
@@ -116,7 +134,10 @@ EncoderOptions parseEncoderOptions(const std::vector<std::string> &args)
             o.input = value;
             haveInput = true;
         } else if (arg == "-vcodec") {
-            if (value == "mpeg4" || value == "h263")
+            copyVideo = value == "copy";
+            if (copyVideo)
+                o.videoCodec.clear();
+            else if (value == "mpeg4" || value == "h263")
                 o.videoCodec = value;
             else if (value == "h264" || value == "libx264")
                 o.videoCodec = "h264";
@@ -127,7 +148,10 @@ EncoderOptions parseEncoderOptions(const std::vector<std::string> &args)
             else
                 throw EncoderError("unknown video codec \"" + value + "\"");
         } else if (arg == "-acodec") {
-            if (value == "aac" || value == "mp3" || value == "amr_nb")
+            copyAudio = value == "copy";
+            if (copyAudio)
+                o.audioCodec.clear();
+            else if (value == "aac" || value == "mp3" || value == "amr_nb")
                 o.audioCodec = value;
             else if (value == "libmp3lame")
                 o.audioCodec = "mp3";
@@ -236,6 +260,25 @@ EncoderOptions parseEncoderOptions(const std::vector<std::string> &args)
         throw EncoderError("no input file (-i) given");
     if (!haveOutput)
         throw EncoderError("no output file given");
+    if (copyVideo || copyAudio) {
+        // Passing one stream through beside an encoded other is not done (yet): a cut
+        // copies both or converts both.
+        if (!copyVideo || !copyAudio)
+            throw EncoderError("-vcodec copy and -acodec copy go together: copying one stream "
+                               "while converting the other is not supported");
+        o.copyStreams = true;
+        for (const std::string &name : given) {
+            if (std::find_if(kConvertingOptions.begin(), kConvertingOptions.end(),
+                             [&](const char *option) { return name == option; }) ==
+                kConvertingOptions.end())
+                continue;
+            if (name == "-vol" && o.volumePercent == 100)
+                continue;
+            throw EncoderError(name + " cannot go with -vcodec copy -acodec copy: a lossless "
+                                      "cut keeps the streams as they are");
+        }
+        return o;
+    }
     const bool h26x = o.videoCodec == "h264" || o.videoCodec == "hevc";
     if (!h26x && (!o.videoProfile.empty() || !o.level.empty()))
         throw EncoderError("-vprofile and -level apply to the h264 and hevc video codecs only");
@@ -254,6 +297,16 @@ EncoderOptions parseEncoderOptions(const std::vector<std::string> &args)
 
 std::string containerFor(const EncoderOptions &options)
 {
+    if (options.copyStreams) {
+        const AVOutputFormat *format = av_guess_format(nullptr, options.output.c_str(), nullptr);
+        if (format && std::find_if(kCopyContainers.begin(), kCopyContainers.end(),
+                                   [&](const char *name) {
+                                       return std::string(format->name) == name;
+                                   }) != kCopyContainers.end())
+            return format->name;
+        throw EncoderError("cannot tell the output format of a lossless cut from the file name \"" +
+                           options.output + "\"");
+    }
     if (!options.format.empty())
         return options.format;
     std::string ext = lowerExtension(options.output);

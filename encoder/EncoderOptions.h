@@ -17,6 +17,9 @@ struct EncoderOptions
 
     std::string videoCodec; // "mpeg4", "xvid", "h263", "h264", "hevc"; empty: by the frame size
     std::string audioCodec; // "aac", "amr_nb", "mp3"; empty: the container's usual one
+    // -vcodec copy -acodec copy: a lossless cut, the source's streams copied as they are
+    // into the container the output's extension names.
+    bool copyStreams = false;
     bool noVideo = false;
     std::optional<int> videoBitrateK;
     int width = 0; // 0: the source's size
@@ -61,8 +64,9 @@ struct EncoderOptions
 // does not know, a missing input or output, or a length of zero or less.
 EncoderOptions parseEncoderOptions(const std::vector<std::string> &args);
 
-// The container to write: -f when given, else the one the output's extension names.
-// Throws EncoderError when neither names a container this encoder writes.
+// The container to write: -f when given, else the one the output's extension names (for a
+// lossless cut, any of the containers a cut may be copied into). Throws EncoderError when
+// neither names a container this encoder writes.
 std::string containerFor(const EncoderOptions &options);
 
 // Whether that container is one of the MP4 family (an index that can stand in front).

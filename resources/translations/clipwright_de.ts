@@ -566,6 +566,10 @@ Rückgabewert: 0 alles konvertiert, 1 Fehler bei manchen, 2 Aufruffehler oder ni
         <source>2 channels, Stereo</source>
         <translation>2 Kanäle, Stereo</translation>
     </message>
+    <message>
+        <source>Original format - cut without converting</source>
+        <translation>Originalformat - nur schneiden, nicht umwandeln</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

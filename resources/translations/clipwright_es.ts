@@ -566,6 +566,10 @@ Estado de salida: 0 todo convertido, 1 alguno falló, 2 error de uso o nada que 
         <source>2 channels, Stereo</source>
         <translation>2 canales, estéreo</translation>
     </message>
+    <message>
+        <source>Original format - cut without converting</source>
+        <translation>Formato original - cortar sin convertir</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -566,6 +566,10 @@ Code de sortie : 0 tout converti, 1 des échecs, 2 erreur d&apos;utilisation ou 
         <source>2 channels, Stereo</source>
         <translation>2 canaux, stéréo</translation>
     </message>
+    <message>
+        <source>Original format - cut without converting</source>
+        <translation>Format d&apos;origine - couper sans convertir</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

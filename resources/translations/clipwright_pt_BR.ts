@@ -565,6 +565,10 @@ Status de saída: 0 tudo convertido, 1 alguma falha, 2 erro de uso ou nada a ini
         <source>2 channels, Stereo</source>
         <translation>2 canais, estéreo</translation>
     </message>
+    <message>
+        <source>Original format - cut without converting</source>
+        <translation>Formato original - cortar sem converter</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -566,6 +566,10 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
         <source>2 channels, Stereo</source>
         <translation>2 канала, стерео</translation>
     </message>
+    <message>
+        <source>Original format - cut without converting</source>
+        <translation>Исходный формат - обрезать без преобразования</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -562,6 +562,10 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
         <source>2 channels, Stereo</source>
         <translation>2 声道，立体声</translation>
     </message>
+    <message>
+        <source>Original format - cut without converting</source>
+        <translation>原始格式 - 只剪切不转换</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -246,6 +246,62 @@ TEST(TodayTypesRate, ConstantQualityUnderTheLevelsCap)
     }
 }
 
+// The lossless cut from a script: the source's own streams, cut, in a file of its kind (an
+// AVI's into Matroska), its title kept, done in moments. The MP4 starts at the asked time;
+// Matroska has no edit list, so its cut starts at the key frame before (one a second here).
+TEST(LosslessCut, KeepsTheSourcesStreamsInAFileOfItsKind)
+{
+    QTemporaryDir dir;
+    const QString app = dir.path() + "/Program/";
+    ASSERT_TRUE(QDir().mkpath(app + "Config"));
+    const QString built = qEnvironmentVariable("CLIPWRIGHT_APP_DIR") + "/";
+    for (const char *name : {"clipwright-cli", "tcore", "mcore"})
+        ASSERT_TRUE(QFile::copy(built + name, app + name)) << name;
+    const QString phone = dir.path() + "/phone.mp4";
+    const QString old = dir.path() + "/old.avi";
+    int exitCode = -1;
+    const QStringList sources[] = {
+        {"-f", "lavfi", "-i", "testsrc=size=320x240:rate=30:duration=6", "-f", "lavfi", "-i",
+         "sine=frequency=440:duration=6:sample_rate=48000", "-metadata", "title=Beach day",
+         "-c:v", "libx264", "-preset", "ultrafast", "-g", "30", "-c:a", "aac", "-shortest", phone},
+        {"-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=6", "-f", "lavfi", "-i",
+         "sine=frequency=440:duration=6:sample_rate=44100", "-c:v", "mpeg4", "-g", "25", "-c:a",
+         "libmp3lame", "-shortest", old},
+    };
+    for (const QStringList &arguments : sources) {
+        const QString said = runTool("ffmpeg", QStringList{"-v", "error", "-y"} + arguments, &exitCode);
+        ASSERT_EQ(exitCode, 0) << said.toStdString();
+    }
+    const QString out = dir.path() + "/out";
+    const QString said = runTool(app + "clipwright-cli", {"--json", "-t", "copy", "--start", "2",
+                                                          "--end", "5", "-o", out, phone, old},
+                                 &exitCode);
+    ASSERT_EQ(exitCode, 0) << said.toStdString();
+    const struct
+    {
+        const char *name, *format, *video, *audio;
+        double shortest, longest;
+    } outputs[] = {{"phone.mp4", "mov,mp4,m4a,3gp,3g2,mj2", "h264", "aac", 2.9, 3.1},
+                   {"old.mkv", "matroska,webm", "mpeg4", "mp3", 2.9, 4.1}};
+    for (const auto &o : outputs) {
+        SCOPED_TRACE(o.name);
+        const QString file = out + "/" + o.name;
+        EXPECT_TRUE(said.contains("\"output\":\"" + file + "\"")) << said.toStdString();
+        const auto format = probe(file, "format");
+        EXPECT_EQ(format.value("format_name"), o.format);
+        EXPECT_GE(format.value("duration").toDouble(), o.shortest);
+        EXPECT_LE(format.value("duration").toDouble(), o.longest);
+        EXPECT_EQ(probe(file, "v:0").value("codec_name"), o.video);
+        EXPECT_EQ(probe(file, "v:0").value("width"), "320");
+        EXPECT_EQ(probe(file, "a:0").value("codec_name"), o.audio);
+    }
+    EXPECT_EQ(probe(out + "/phone.mp4", "format").value("TAG:title"), "Beach day");
+    // The log keeps what tcore was told.
+    QFile log(app + "log.txt");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(log.readAll()).count(" -vcodec copy -acodec copy -ss 00:00:02 -t 3"), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLevel, TodayTypes, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<LevelCase> &info) {
                              return std::string(info.param.type) + "_" + info.param.level;

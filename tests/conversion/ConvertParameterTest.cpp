@@ -228,6 +228,43 @@ TEST_F(ConvertParameterTest, CommandLineShapeFollowsTheOutputType)
     }
 }
 
+// The lossless cut copies the source's streams into a file of its container family (MP4
+// files with their index in front), Matroska for the others, RealMedia included, which
+// tcore reads itself; no option list, level or size limit reaches its command line.
+TEST_F(ConvertParameterTest, ALosslessCutKeepsTheSourcesKindAndTakesNoOptions)
+{
+    const struct
+    {
+        const char *source;
+        const char *tail; // after the cut
+        const char *output;
+    } cases[] = {
+        {"/v/phone.MP4", " -movflags faststart", "phone.mp4"},
+        {"/v/talk.m4a", " -movflags faststart", "talk.m4a"},
+        {"/v/clip.mov", " -movflags faststart", "clip.mov"},
+        {"/v/film.mkv", "", "film.mkv"},
+        {"/v/web.webm", "", "web.webm"},
+        {"/v/song.mp3", "", "song.mp3"},
+        {"/v/old.avi", "", "old.mkv"},
+        {"/v/show.rmvb", "", "show.mkv"},
+    };
+    choose(ConfigInfo::kCopyOutputType);
+    EXPECT_FALSE(m_proc.optionLists.profile().isEnabled());
+    m_proc.jobs.SizeLimitMB = 5;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.source);
+        m_proc.sources.clear();
+        addRow(c.source, "00:00:03", "00:00:07");
+        const QString line = m_proc.jobs.Build(c.source);
+        m_proc.jobs.ClaimedOutput.Release();
+        EXPECT_EQ(line.toStdString(),
+                  (m_appDir + "tcore -y -i \"" + c.source +
+                   "\" -vcodec copy -acodec copy -ss 00:00:03 -t 4" + c.tail + " \"" + m_outDir +
+                   "/" + c.output + '"')
+                      .toStdString());
+    }
+}
+
 // A cut that ends where the source ends gives the encoder no length, so the last fraction
 // of a second is converted too; a source under a second is one. Other trims keep their whole
 // seconds.

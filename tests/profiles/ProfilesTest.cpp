@@ -71,7 +71,7 @@ TEST_F(ProfilesTest, FillingSelectsEachTablesDefault)
         const char *selected;
     };
     const Case cases[] = {
-        {&OutputOptions::FillOutputTypes, 11, "3GPP - MP4 Codec (*.3gp)"},
+        {&OutputOptions::FillOutputTypes, 12, "3GPP - MP4 Codec (*.3gp)"},
         {&OutputOptions::FillVideoSizes, 14, "160x120"},
         {&OutputOptions::FillVideoBitrates, 13, "128"},
         {&OutputOptions::FillFrameRates, 6, "15"},
@@ -112,7 +112,8 @@ TEST_F(ProfilesTest, OutputTypeListShowsTheDisplayNames)
                                   "MP3 Files (*.mp3)",
                                   "MPEG4 - H.264 Codec (*.mp4)",
                                   "MPEG4 - H.265 Codec (*.mp4)",
-                                  "MPEG4 Audio Files (*.m4a)"};
+                                  "MPEG4 Audio Files (*.m4a)",
+                                  "Original format - cut without converting"};
     ASSERT_EQ(list.count(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
         EXPECT_EQ(list.itemAt(i), expected.at(i)) << i;
@@ -207,8 +208,11 @@ TEST_F(ProfilesTest, EveryQualityOfEveryTypeSelectsItsValues)
         {"-", "-", "-", "160", "2 channels, Stereo", "48000"},
         {"-", "-", "-", "192", "2 channels, Stereo", "48000"},
     };
+    // The lossless cut changes nothing.
+    const QStringList untouched(6, "-");
+    const QStringList copy[] = {untouched, untouched, untouched, untouched, untouched};
     const QStringList *byType[] = {mp4,   amrNb, mp4,  amrNb, mp4, amr,
-                                   audio, audio, h264, h265,  m4a};
+                                   audio, audio, h264, h265,  m4a, copy};
 
     startUp();
     const auto lists = boxes().profileLists();
@@ -253,6 +257,7 @@ TEST_F(ProfilesTest, OutputTypeSetsTheEnabledStates)
         {0, {true, true, true}},    {1, {true, true, true}},  {2, {true, true, true}},
         {3, {true, true, true}},    {4, {true, true, true}},  {7, {true, true, false}},
         {8, {true, true, true}},    {10, {true, true, false}}, {9, {true, true, true}},
+        {ConfigInfo::kCopyOutputType, {false, false, false}}, {0, {true, true, true}},
     };
     for (const auto &c : cases) {
         choose(c.type, 2);

@@ -11,6 +11,7 @@
 #include "shell/MainWindow.h"
 #include "shell/PictureButton.h"
 #include "shell/ProductInfo.h"
+#include "profiles/ConfigInfo.h"
 #include "sources/ISourceFileDialog.h"
 #include "sources/SourceCommands.h"
 
@@ -326,7 +327,7 @@ private Q_SLOTS:
         QVERIFY(!m_form->chkShowOutputDirectory->isChecked());
         QVERIFY(m_form->chkShutdown->isChecked());
         QCOMPARE(m_form->edtOutputFolder->text(), QStringLiteral("/srv/clips out"));
-        QCOMPARE(m_form->cbbOutputFiletype->count(), 11);
+        QCOMPARE(m_form->cbbOutputFiletype->count(), ConfigInfo::kOutputTypeCount);
         QCOMPARE(m_form->cbbOutputFiletype->currentIndex(), 0);
         QVERIFY(m_form->cbbProfile->count() >= 5);
         QCOMPARE(m_form->cbbProfile->currentIndex(), 2);

@@ -179,6 +179,7 @@ private Q_SLOTS:
         press(Qt::Key_End);
         press(Qt::Key_Up);
         press(Qt::Key_Up);
+        press(Qt::Key_Up);
         QCOMPARE(m_form->cbbOutputFiletype->currentIndex(), ConfigInfo::kH264OutputType);
         m_form->cbbProfile->setFocus();
         press(Qt::Key_End);

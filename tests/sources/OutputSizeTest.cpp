@@ -145,6 +145,23 @@ TEST_F(OutputSizeTest, SourcesThatCannotBeConvertedAreMarkedAndNotCounted)
               "No sound in it");
 }
 
+// A lossless cut holds the source's own packets: its share of the source for the cut, the
+// same whatever the limit, and nothing for a row that does not know its size.
+TEST_F(OutputSizeTest, ALosslessCutIsTheSourcesShare)
+{
+    SourceRow known = SourceRow::ForNewSource("/v/phone.mp4", "10 MB", "00:01:40", 100000);
+    known.sizeBytes = 10 * 1048576;
+    known.setCell(SourceRow::kCutColumn, "00:00:30");
+    rows().appendRow(known);
+    addRow("/v/restored.mp4", "00:00:30");
+    OutputSizeColumn column(rows(), m_proc.optionLists);
+    column.setSizeLimitMB(1);
+    choose(ConfigInfo::kCopyOutputType, 2);
+    EXPECT_EQ(rows().cell(0, SourceRow::kOutputSizeColumn), "3 MB");
+    EXPECT_EQ(rows().cell(1, SourceRow::kOutputSizeColumn), "");
+    EXPECT_EQ(column.totalText(), "2 files, about 3 MB");
+}
+
 TEST_F(OutputSizeTest, EstimateMeetsTheRealSizeOfTheSoundTypes)
 {
     const QString clip = m_dir.path() + "/clip.mp4";

@@ -15,12 +15,12 @@ struct ConversionJob
     QString VideoSizeArg;    // " -s " + frame size
     QString FrameRateArg;    // " -r " + frame rate
     QString AspectArg;       // " -aspect " + aspect ratio
-    QString Reserved;        // never set, never read
     QString AudioBitrateArg; // " -ab " + audio bitrate
     QString VolumeArg;       // " -vol " + volume
     QString ChannelsArg;     // " -ac " + first character of the channels entry
     QString SampleRateArg;   // " -ar " + sample rate
-    QString FormatArg;       // " -f " + container format, or empty
+    QString FormatArg;       // " -f " + container format, " -movflags faststart" for a
+                             // lossless cut into the MP4 family, or empty
     QString CutArg;          // " -ss " + start + " -t " + seconds, or empty
     QString OutputDir;       // output folder with trailing "/"
     QString OutputBaseName;  // source file name without its last extension

@@ -78,4 +78,29 @@ QString OutputExtension(int type)
     return fragment(QString(), ConfigInfo::Extensions().value(type), QStringLiteral(".avi"));
 }
 
+QString CopyExtension(const QString &source)
+{
+    const qsizetype dot = source.lastIndexOf(QLatin1Char('.'));
+    const qsizetype slash = source.lastIndexOf(QLatin1Char('/'));
+    const QString ext = dot > slash ? source.mid(dot).toLower() : QString();
+    // Files of the MP4 family keep their own kind; the single-stream and open formats keep
+    // theirs. Anything else goes into Matroska, which holds the codecs of every container
+    // read here.
+    static const QStringList kOwnKind = {
+        QStringLiteral(".mp4"),  QStringLiteral(".m4v"),  QStringLiteral(".mov"),
+        QStringLiteral(".3gp"),  QStringLiteral(".3g2"),  QStringLiteral(".m4a"),
+        QStringLiteral(".mkv"),  QStringLiteral(".webm"), QStringLiteral(".mp3"),
+        QStringLiteral(".aac"),  QStringLiteral(".flac"), QStringLiteral(".ogg"),
+        QStringLiteral(".opus")};
+    return kOwnKind.contains(ext) ? ext : QStringLiteral(".mkv");
+}
+
+bool IsMp4Family(const QString &ext)
+{
+    static const QStringList kFamily = {QStringLiteral(".mp4"), QStringLiteral(".m4v"),
+                                        QStringLiteral(".mov"), QStringLiteral(".3gp"),
+                                        QStringLiteral(".3g2"), QStringLiteral(".m4a")};
+    return kFamily.contains(ext);
+}
+
 } // namespace EncoderArguments

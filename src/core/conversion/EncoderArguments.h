@@ -21,5 +21,11 @@ QString Channels(const OptionListModel &list, int index);
 QString SampleRate(const OptionListModel &list, int index);
 QString Format(int type);
 QString OutputExtension(int type);
+// The extension of the lossless cut of source (".mp4" for an MP4, ".mkv" for an AVI): the
+// source's own container family where it has one, else Matroska.
+QString CopyExtension(const QString &source);
+// Whether a file of that extension (".m4a") is one of the MP4 family, whose index can go in
+// front of the media data.
+bool IsMp4Family(const QString &ext);
 
 } // namespace EncoderArguments

@@ -191,6 +191,8 @@ QString JobBuilder::Build(const QString &s, int row)
     }
 
     job.CodecArg = EncoderArguments::Codec(t);
+    if (t == ConfigInfo::kCopyOutputType)
+        return buildCopy(s);
     job.VideoBitrateArg =
         EncoderArguments::VideoBitrate(boxes.videoBitrate(), boxes.videoBitrate().selectedIndex());
     job.VideoSizeArg =
@@ -244,22 +246,7 @@ QString JobBuilder::Build(const QString &s, int row)
         job.EncoderFile = ProgramDir + QStringLiteral("tcore");
     }
 
-    // The free name is taken on disk at once, so that a second program, or a file that
-    // appears meanwhile, is never overwritten; a name taken in between gives the next one.
-    // A folder that cannot take the file leaves the name unclaimed: the encoder cannot
-    // write there either and reports why.
-    QString out;
-    for (int attempt = 0;; ++attempt) {
-        out = FileNames::UniqueFileName(job.OutputDir + job.OutputBaseName + job.OutputExt);
-        const int error = ClaimedOutput.Claim(out);
-        if (error != EEXIST)
-            break;
-        if (attempt == kMaxClaimAttempts) {
-            throw EInOutError(QStringLiteral("Cannot create file \"%1\". %2")
-                                  .arg(out, QString::fromLocal8Bit(std::strerror(error))),
-                              error);
-        }
-    }
+    const QString out = claimOutputName();
 
     // Paths are quoted so that any file name reaches the encoder unchanged; an ordinary
     // name just stands between two double quotes.
@@ -274,8 +261,6 @@ QString JobBuilder::Build(const QString &s, int row)
                job.AspectArg + job.VideoCodingArg + job.AudioBitrateArg + job.VolumeArg + job.ChannelsArg +
                job.SampleRateArg + job.FormatArg + job.SizeLimitArg + job.CutArg + tail;
     }
-    if (codec.left(7) == QLatin1String("-target"))
-        return head + job.CodecArg + job.CutArg + tail;
     if (codec.left(7) == QLatin1String("-acodec")) {
         if (ext == QLatin1String(".3gp") || ext == QLatin1String(".3g2") ||
             ext == QLatin1String(".amr")) {
@@ -286,9 +271,51 @@ QString JobBuilder::Build(const QString &s, int row)
         return head + job.CodecArg + job.AudioBitrateArg + job.VolumeArg + job.ChannelsArg +
                job.SampleRateArg + job.FormatArg + job.SizeLimitArg + job.CutArg + tail;
     }
-    if (codec.left(5) == QLatin1String("-none"))
-        m_log.Write(QStringLiteral("Create convert parameter failure."));
     return QString();
+}
+
+QString JobBuilder::claimOutputName()
+{
+    const ConversionJob &job = Job;
+    // The free name is taken on disk at once, so that a second program, or a file that
+    // appears meanwhile, is never overwritten; a name taken in between gives the next one.
+    // A folder that cannot take the file leaves the name unclaimed: the encoder cannot
+    // write there either and reports why.
+    for (int attempt = 0;; ++attempt) {
+        const QString out =
+            FileNames::UniqueFileName(job.OutputDir + job.OutputBaseName + job.OutputExt);
+        const int error = ClaimedOutput.Claim(out);
+        if (error != EEXIST)
+            return out;
+        if (attempt == kMaxClaimAttempts) {
+            throw EInOutError(QStringLiteral("Cannot create file \"%1\". %2")
+                                  .arg(out, QString::fromLocal8Bit(std::strerror(error))),
+                              error);
+        }
+    }
+}
+
+QString JobBuilder::buildCopy(const QString &s)
+{
+    ConversionJob &job = Job;
+    // The source's own streams, cut: no option list and no size limit applies, and tcore
+    // reads every source itself, RealMedia included.
+    for (QString *fragment : {&job.VideoBitrateArg, &job.VideoSizeArg, &job.FrameRateArg,
+                              &job.AspectArg, &job.VideoCodingArg, &job.AudioBitrateArg,
+                              &job.VolumeArg, &job.ChannelsArg, &job.SampleRateArg,
+                              &job.SizeLimitArg})
+        fragment->clear();
+    job.OutputDir = PreparedOutputFolder();
+    job.OutputBaseName = FileNames::BaseNameOf(s);
+    job.OutputExt = EncoderArguments::CopyExtension(s);
+    job.FormatArg = EncoderArguments::IsMp4Family(job.OutputExt)
+                        ? QStringLiteral(" -movflags faststart")
+                        : QString();
+    job.EncoderFile = ProgramDir + QStringLiteral("tcore");
+    const QString out = claimOutputName();
+    return job.EncoderFile + QStringLiteral(" -y -i ") +
+           CommandLineSplitter::QuoteArgument(job.InputFile) + job.CodecArg + job.CutArg +
+           job.FormatArg + QStringLiteral(" ") + CommandLineSplitter::QuoteArgument(out);
 }
 
 void JobBuilder::fitIntoSizeLimit(int t, const QString &s)

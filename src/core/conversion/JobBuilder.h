@@ -86,6 +86,10 @@ private:
     // Lowers the job's bitrates so that output type t's output of source s ends within
     // SizeLimitMB (H.264 and H.265 in two passes); throws with the reason when it cannot.
     void fitIntoSizeLimit(int t, const QString &s);
+    // Claims the job's free output name in its folder and returns it.
+    QString claimOutputName();
+    // The rest of a lossless cut's job, and its command line.
+    QString buildCopy(const QString &s);
 
     OutputOptions &m_options;
     SourceListModel &m_sources;

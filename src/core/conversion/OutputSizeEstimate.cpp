@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "conversion/OutputSizeEstimate.h"
 
 #include "encoder/Mp3Bitrate.h"
@@ -28,7 +29,8 @@ double numberOf(const OptionListModel &list, double fallback)
 
 qint64 Bytes(OptionLists &boxes, int t, double seconds)
 {
-    if (seconds <= 0 || t < 0 || t >= ConfigInfo::kOutputTypeCount)
+    if (seconds <= 0 || t < 0 || t >= ConfigInfo::kOutputTypeCount ||
+        t == ConfigInfo::kCopyOutputType)
         return 0;
     const QString codecs = ConfigInfo::CodecArgs().value(t);
     const QString ext = ConfigInfo::Extensions().value(t);
@@ -65,6 +67,13 @@ qint64 Bytes(OptionLists &boxes, int t, double seconds)
         bytes += 1024 + (6 * audioFramesPerSecond + 10 * framesPerSecond) * seconds;
     }
     return qint64(std::llround(bytes));
+}
+
+qint64 CopyBytes(qint64 sourceBytes, qint64 sourceMs, double seconds)
+{
+    if (sourceBytes <= 0 || sourceMs <= 0 || seconds <= 0)
+        return 0;
+    return qint64(double(sourceBytes) * std::min(1.0, seconds * 1000.0 / double(sourceMs)));
 }
 
 bool IsUpperBound(int t, bool sizeLimit)

@@ -15,6 +15,11 @@ namespace OutputSizeEstimate {
 // stand (their selected entries, or the command line's defaults where none is selected).
 qint64 Bytes(OptionLists &boxes, int t, double seconds);
 
+// The bytes of a lossless cut of seconds from a source of sourceBytes lasting sourceMs: the
+// source's share for the cut (its packets are copied as they are); 0 when either is not
+// known.
+qint64 CopyBytes(qint64 sourceBytes, qint64 sourceMs, double seconds);
+
 // Whether Bytes is a bound rather than an estimate: H.264 and H.265 without a size limit
 // encode at constant quality under their bitrate as a cap, so an easy clip comes out
 // smaller and no clip larger.

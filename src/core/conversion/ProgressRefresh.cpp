@@ -51,7 +51,11 @@ void RefreshProgress(ProgressState &s)
     if (s.StatusText.isEmpty())
         return;
     const QStringList pieces = TextSplit::ByChar(s.StatusText, QLatin1Char('='));
-    const bool audioOnly = IsAudioOnlyLayout(s.CodecArg, s.OutputExt);
+    // The report says its layout: one with pictures starts with their frame count. A
+    // lossless cut's reports follow its source, which the job's codecs do not tell.
+    const bool audioOnly = s.CodecArg.contains(QLatin1String(" copy"))
+                               ? !s.StatusText.contains(QLatin1String("frame="))
+                               : IsAudioOnlyLayout(s.CodecArg, s.OutputExt);
     const int needed = audioOnly ? 4 : 5;
     const int index = audioOnly ? 2 : 4;
     if (pieces.size() < needed)

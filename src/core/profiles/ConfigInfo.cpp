@@ -17,6 +17,9 @@ QStringList OutputTypes()
             "MPEG4 - H.264 Codec (*.mp4)",
             "MPEG4 - H.265 Codec (*.mp4)",
             "MPEG4 Audio Files (*.m4a)",
+            // The source's own streams, cut but not converted, in the source's container
+            // family (see EncoderArguments::CopyExtension).
+            QT_TRANSLATE_NOOP("OptionNames", "Original format - cut without converting"),
             "0"};
 }
 
@@ -81,7 +84,9 @@ QStringList VolumeSteps()
 
 QStringList Extensions()
 {
-    return {".3gp", ".3gp", ".3g2", ".3g2", ".mp4", ".amr", ".aac", ".mp3", ".mp4", ".mp4", ".m4a"};
+    // The lossless cut's extension follows its source; Matroska holds what any source holds.
+    return {".3gp", ".3gp", ".3g2", ".3g2", ".mp4", ".amr", ".aac", ".mp3", ".mp4", ".mp4", ".m4a",
+            ".mkv"};
 }
 
 QStringList CodecArgs()
@@ -92,17 +97,20 @@ QStringList CodecArgs()
             "-acodec aac -vn",           "-acodec mp3 -vn",
             "-vcodec h264 -acodec aac -movflags faststart",
             "-vcodec hevc -vtag hvc1 -acodec aac -movflags faststart",
-            "-acodec aac -vn -movflags faststart"};
+            "-acodec aac -vn -movflags faststart",
+            "-vcodec copy -acodec copy"};
 }
 
 QStringList FormatNames()
 {
-    return {"3gp", "3gp", "3g2", "3g2", "none", "none", "none", "none", "none", "none", "none"};
+    return {"3gp",  "3gp",  "3g2",  "3g2",  "none", "none",
+            "none", "none", "none", "none", "none", "none"};
 }
 
 QStringList ShortNames()
 {
-    return {"3gp", "3gp-amr", "3g2", "3g2-amr", "mp4", "amr", "aac", "mp3", "h264", "h265", "m4a"};
+    return {"3gp", "3gp-amr", "3g2",  "3g2-amr", "mp4", "amr",
+            "aac", "mp3",     "h264", "h265",    "m4a", "copy"};
 }
 
 int OutputTypeByName(const QString &text)
@@ -229,6 +237,9 @@ QStringList ProfileSetOf(int t)
         return cstH265Profile();
     case kM4aOutputType:
         return cstM4AProfile();
+    case kCopyOutputType:
+        // Nothing to choose: the streams stay as they are.
+        return QStringList(kQualityCount, QString::fromLatin1(kNoProfile));
     default:
         return {};
     }

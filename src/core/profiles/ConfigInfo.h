@@ -48,14 +48,18 @@ QStringList ProfileSetOf(int t);
 // Whether a frame size ("1280x720") has the shape 16:9 (within 1%: 854x480 is one).
 bool IsWideSize(const QString &size);
 
-// Whether output type t writes pictures (the video option lists apply to it).
+// Whether output type t writes pictures (the video option lists apply to it). The lossless
+// cut keeps what its source holds and takes no options.
 bool HoldsVideo(int t);
 
-// The number of output types: the eight classic ones, then today's three.
-inline constexpr int kOutputTypeCount = 11;
+// The number of output types: the eight classic ones, today's three, then the lossless cut.
+inline constexpr int kOutputTypeCount = 12;
 inline constexpr int kH264OutputType = 8;
 inline constexpr int kH265OutputType = 9;
 inline constexpr int kM4aOutputType = 10;
+// The source's own streams cut without converting ("copy"); quality levels and options do
+// not apply to it.
+inline constexpr int kCopyOutputType = 11;
 // The number of quality levels; a profile list entry at this position or later is custom.
 inline constexpr int kQualityCount = 5;
 // The output type index of AMR audio files.

@@ -118,12 +118,12 @@ void OutputOptions::ApplyProfile()
     int level = p;
     if (t >= 0 && t < ConfigInfo::kOutputTypeCount) {
         const bool audioOnly = !ConfigInfo::HoldsVideo(t);
-        const bool amr = t == ConfigInfo::kAmrOutputType;
-        lists.profile().setEnabled(!amr);
-        lists.setOptionsEnabled(!amr);
-        // Settings of the user's own (no entry selected) cannot be changed for AMR files,
-        // which take a level only.
-        if (amr && level < 0) {
+        // AMR files take a level only; the lossless cut takes nothing at all.
+        const bool fixed = t == ConfigInfo::kAmrOutputType || t == ConfigInfo::kCopyOutputType;
+        lists.profile().setEnabled(!fixed);
+        lists.setOptionsEnabled(!fixed);
+        // Settings of the user's own (no entry selected) cannot be changed for these types.
+        if (fixed && level < 0) {
             level = ConfigInfo::QualityNames().last().toInt();
             lists.profile().setSelectedIndex(level);
         }

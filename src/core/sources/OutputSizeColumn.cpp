@@ -31,7 +31,7 @@ qint64 secondsOf(const QString &text)
 
 QString OutputSizeColumn::missingFor(const SourceRow &row, int type)
 {
-    if (type < 0 || type >= ConfigInfo::kOutputTypeCount)
+    if (type < 0 || type >= ConfigInfo::kOutputTypeCount || type == ConfigInfo::kCopyOutputType)
         return QString();
     if (ConfigInfo::HoldsVideo(type))
         return row.hasPictures ? QString() : tr("No video in it");
@@ -86,9 +86,15 @@ void OutputSizeColumn::refresh()
             continue;
         }
         const qint64 seconds = secondsOf(row.cell(SourceRow::kCutColumn));
-        qint64 bytes = OutputSizeEstimate::Bytes(m_boxes, type, double(seconds));
-        if (m_limitMB > 0)
-            bytes = std::min(bytes, qint64(m_limitMB * 1048576.0));
+        qint64 bytes = 0;
+        if (type == ConfigInfo::kCopyOutputType) {
+            // The cut's own packets: no limit lowers them.
+            bytes = OutputSizeEstimate::CopyBytes(row.sizeBytes, row.durationMs, double(seconds));
+        } else {
+            bytes = OutputSizeEstimate::Bytes(m_boxes, type, double(seconds));
+            if (m_limitMB > 0)
+                bytes = std::min(bytes, qint64(m_limitMB * 1048576.0));
+        }
         m_rows.setCell(i, SourceRow::kOutputSizeColumn,
                        seconds > 0 && bytes > 0 ? OutputSizeEstimate::RowText(bytes, upperBound)
                                                 : QString());

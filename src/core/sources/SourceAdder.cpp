@@ -253,6 +253,7 @@ int AddSourceFiles(SourceListModel &list, const QStringList &paths, const Servic
         }
         SourceRow row = SourceRow::ForNewSource(path, FileSizeText::Of(*measured.size), duration,
                                                 *measured.duration / 10000);
+        row.sizeBytes = *measured.size;
         row.hasPictures = measured.streams.pictures;
         row.hasSound = measured.streams.sound;
         list.appendRow(row);

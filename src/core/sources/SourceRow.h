@@ -27,6 +27,8 @@ struct SourceRow
     // The source's length as measured, in milliseconds, beyond the whole seconds its
     // Duration cell shows; 0 when not known (a row restored from a saved list).
     qint64 durationMs = 0;
+    // The source's size in bytes when it was added; 0 when not known.
+    qint64 sizeBytes = 0;
     // What the source holds as measured when it was added; both when not known.
     bool hasPictures = true;
     bool hasSound = true;

@@ -1,0 +1,181 @@
+// The lossless cut (-vcodec copy -acodec copy): the source's own packets, cut, into a file of
+// the source's kind; what it cannot do is refused before any file appears.
+
+#include "EncoderTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace enctest;
+
+namespace {
+
+bool exists(const std::string &path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+std::string sideDataRotation(const std::string &file)
+{
+    return run({"/usr/bin/ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
+                "stream_side_data=rotation", "-of", "default=nw=1:nk=1", file},
+               60)
+        .output;
+}
+
+// The video packets' sizes, each on a line of its own.
+std::string packetSizes(const std::string &file)
+{
+    return "\n" + run({"/usr/bin/ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
+                "packet=size", "-of", "csv=p=0", file},
+               60)
+        .output;
+}
+
+// An H.264 phone clip with B-frames, a key frame each second and sound: a cut between key
+// frames starts at the asked picture in players that follow the edit list, with nothing
+// converted and the index in front.
+TEST(LosslessCut, AnMp4CutStartsAtTheAskedPictureAndKeepsWhatTheClipCarries)
+{
+    TempDir dir;
+    const std::string plain = dir.file("plain.mp4");
+    std::vector<std::string> args = rampInputs("320x240", 25, 4.0, 44100, 2);
+    for (const char *word : {"-c:v", "libx264", "-preset", "veryfast", "-crf", "12", "-bf", "3",
+                             "-g", "25", "-keyint_min", "25", "-sc_threshold", "0", "-pix_fmt",
+                             "yuv420p", "-c:a", "aac", "-metadata", "title=Beach day", "-shortest"})
+        args.push_back(word);
+    args.push_back(plain);
+    ffmpeg(args);
+    // Turned as a phone held upright says it.
+    const std::string source = dir.file("phone.mp4");
+    ffmpeg({"-i", plain, "-c", "copy", "-metadata:s:v:0", "rotate=90", source});
+
+    const std::string out = dir.file("cut.mp4");
+    const RunResult r = run({tcorePath(), "-y", "-i", source, "-vcodec", "copy", "-acodec", "copy",
+                             "-ss", "1.32", "-t", "1", "-movflags", "faststart", out});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+
+    const auto video = probe(out, "v:0");
+    EXPECT_EQ(video.at("codec_name"), "h264");
+    EXPECT_EQ(video.at("profile"), probe(source, "v:0").at("profile"));
+    // 1.32 s to 2.32 s at 25 fps: 25 pictures, the first one the source's at 1.32 s (the ramp
+    // is 50 levels a second: 66, where the key frame before it shows 50).
+    EXPECT_EQ(decodedFrames(out), 25);
+    EXPECT_NEAR(firstFrameBrightness(out), 66.0, 3.0);
+    EXPECT_NEAR(toDouble(probe(out, "a:0").at("duration")), 1.0, 0.03);
+    EXPECT_NEAR(toDouble(probe(out, "format").at("duration")), 1.0, 0.05);
+    // The source's own packets, not a new encoding: their sizes run as in the source.
+    const std::string kept = packetSizes(out);
+    ASSERT_GT(kept.size(), 1u);
+    EXPECT_NE(packetSizes(source).find(kept), std::string::npos);
+    EXPECT_EQ(probe(out, "format").at("TAG:title"), "Beach day");
+    ASSERT_NE(sideDataRotation(source).find("90"), std::string::npos);
+    EXPECT_EQ(sideDataRotation(out), sideDataRotation(source));
+    const std::string bytes = readFile(out);
+    ASSERT_NE(bytes.find("moov"), std::string::npos);
+    EXPECT_LT(bytes.find("moov"), bytes.find("mdat"));
+    bool framesReported = false;
+    for (const std::string &report : progressReports(r.output))
+        framesReported = framesReported || report.find("frame=") != std::string::npos;
+    EXPECT_TRUE(framesReported) << r.output;
+}
+
+// Each kind of source into a file of its own kind, the codecs as they were.
+TEST(LosslessCut, KeepsTheCodecsInEachKindOfFile)
+{
+    struct Case
+    {
+        const char *source;
+        const char *codecs;
+        const char *output;
+        const char *video; // nullptr: a sound file
+        const char *audio;
+    };
+    const Case cases[] = {
+        {"h264.mkv", "-c:v libx264 -preset ultrafast -g 25 -pix_fmt yuv420p -c:a libopus", "cut.mkv",
+         "h264", "opus"},
+        {"vp9.webm", "-c:v libvpx-vp9 -deadline realtime -cpu-used 8 -g 25 -c:a libopus", "cut.webm",
+         "vp9", "opus"},
+        {"old.avi", "-c:v mpeg4 -g 25 -c:a libmp3lame", "old.mkv", "mpeg4", "mp3"},
+        {"song.mp3", "-vn -c:a libmp3lame", "cut.mp3", nullptr, "mp3"},
+        {"song.flac", "-vn -c:a flac", "cut.flac", nullptr, "flac"},
+        {"song.aac", "-vn -c:a aac -f adts", "cut.aac", nullptr, "aac"},
+        {"song.m4a", "-vn -c:a aac", "cut.m4a", nullptr, "aac"},
+        {"song.opus", "-vn -c:a libopus", "cut.opus", nullptr, "opus"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.source);
+        TempDir dir;
+        std::vector<std::string> args = rampInputs("176x144", 25, 4.0, 48000, 2);
+        for (const std::string &word : words(c.codecs))
+            args.push_back(word);
+        args.push_back("-shortest");
+        args.push_back(dir.file(c.source));
+        ffmpeg(args);
+        const std::string out = dir.file(c.output);
+        const RunResult r = run({tcorePath(), "-y", "-i", dir.file(c.source), "-vcodec", "copy",
+                                 "-acodec", "copy", "-ss", "1.5", "-t", "2", out});
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_EQ(streamCount(out, 'v'), c.video ? 1 : 0);
+        if (c.video)
+            EXPECT_EQ(probe(out, "v:0").at("codec_name"), c.video);
+        EXPECT_EQ(probe(out, "a:0").at("codec_name"), c.audio);
+        // Without an edit list the cut starts at the key frame at or before the start.
+        const double length = toDouble(probe(out, "format").at("duration"));
+        EXPECT_GT(length, 1.9);
+        EXPECT_LT(length, c.video ? 2.6 : 2.1);
+    }
+}
+
+// Asked for what a cut cannot do, tcore says why on one "Error:" line and leaves no file.
+TEST(LosslessCut, RefusesWhatItCannotDoAndLeavesNoFile)
+{
+    TempDir dir;
+    const std::string clip = dir.file("clip.mp4");
+    std::vector<std::string> args = rampInputs("176x144", 25, 2.0, 44100, 1);
+    for (const char *word : {"-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac", "-shortest"})
+        args.push_back(word);
+    args.push_back(clip);
+    ffmpeg(args);
+    const std::string wmv = dir.file("old.wmv");
+    args = rampInputs("176x144", 25, 2.0, 44100, 1);
+    for (const char *word : {"-c:v", "wmv2", "-c:a", "wmav2", "-shortest"})
+        args.push_back(word);
+    args.push_back(wmv);
+    ffmpeg(args);
+
+    const struct
+    {
+        const char *name;
+        std::string input;
+        std::string options;
+        const char *output;
+        const char *reason;
+    } cases[] = {
+        {"one stream copied", clip, "-vcodec copy -acodec aac", "a.mp4", "go together"},
+        {"a frame size", clip, "-vcodec copy -acodec copy -s 320x240", "b.mp4", "-s cannot go"},
+        {"a bitrate", clip, "-vcodec copy -acodec copy -b 300", "c.mp4", "-b cannot go"},
+        {"past the end", clip, "-vcodec copy -acodec copy -ss 10 -t 2", "d.mp4", "past the end"},
+        {"WMV into MP4", wmv, "-vcodec copy -acodec copy", "e.mp4", "cannot be copied into mp4"},
+        {"an unknown file kind", clip, "-vcodec copy -acodec copy", "f.xyz", "output format"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> argv = {tcorePath(), "-y", "-i", c.input};
+        for (const std::string &word : words(c.options))
+            argv.push_back(word);
+        argv.push_back(dir.file(c.output));
+        const RunResult r = run(argv);
+        EXPECT_NE(r.exitCode, 0);
+        const std::vector<std::string> errors = errorLines(r.output);
+        ASSERT_EQ(errors.size(), 1u) << r.output;
+        EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
+        EXPECT_FALSE(exists(dir.file(c.output)));
+    }
+    // Only the two files made above are left: no temporary file either.
+    EXPECT_EQ(dir.entries().size(), 2u);
+}
+
+} // namespace
