@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# A 30-second cut from the middle of a 10-minute 1080p H.264/AAC phone clip, taken three ways
-# through clipwright-cli: the lossless cut (-t copy) against H.264 at Superb; beside them
-# ffmpeg's own stream copy of the same cut as a peer. Each row: the median wall time and CPU
-# time (user + system) over the runs and the output's size; the last line is the lossless
-# cut's share of the Superb conversion's time (budget: under 0.1).
+# Copying against converting, through clipwright-cli as a user runs it:
+#   - a 30-second and a 5-minute cut from the middle of a 10-minute 1080p H.264/AAC phone clip,
+#     taken as a lossless cut (-t copy), against copying the same number of bytes with head
+#     (what the disk and the page cache cost), against H.264 at Superb, and beside them
+#     ffmpeg's own stream copy as a peer;
+#   - pass-through: a 2-minute 720p clip that already is what H.264 Excellent writes, copied
+#     (the default) against --always-convert.
+# Each row: the median wall time and CPU time (user + system) over the runs and the output's
+# size; then the ratios the budgets name (lossless cut at most 2x the byte copy and under
+# 0.05 of Superb; pass-through under 0.05 of the re-encode).
 #
 #   bash bench/copy.sh [build dir, default build] [runs, default 3]
-# The source is made on first use and kept in <build dir>/bench-media.
+# The sources are made on first use (some minutes) and kept in <build dir>/bench-media.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source bench/common.sh
@@ -19,15 +24,20 @@ case $build in /*) ;; *) build="$PWD/$build" ;; esac
 
 media="$build/bench-media"
 mkdir -p "$media"
+# make_clip FILE SIZE SECONDS VIDEO-BITRATE: H.264 at 30 fps with AAC stereo 48000 Hz.
+make_clip() {
+  [ -s "$1" ] && return
+  echo "Making $(basename "$1") (once)..." >&2
+  ffmpeg -v error -y -f lavfi -i "testsrc2=size=$2:rate=30:duration=$3" \
+    -f lavfi -i "sine=frequency=440:sample_rate=48000:duration=$3" \
+    -c:v libx264 -preset ultrafast -g 60 -pix_fmt yuv420p -b:v "$4" -maxrate "$4" -bufsize "$4" \
+    -c:a aac -b:a 128k -ac 2 -shortest -f mp4 "$1.part"
+  mv "$1.part" "$1"
+}
 source_clip="$media/phone-10min-1080p.mp4"
-if [ ! -s "$source_clip" ]; then
-  echo "Making a 10-minute 1080p clip (a few minutes, once)..." >&2
-  ffmpeg -v error -y -f lavfi -i "testsrc2=size=1920x1080:rate=30:duration=600" \
-    -f lavfi -i "sine=frequency=440:sample_rate=48000:duration=600" \
-    -c:v libx264 -preset ultrafast -g 60 -pix_fmt yuv420p -b:v 12M -c:a aac -b:a 192k \
-    -shortest "$source_clip.part"
-  mv "$source_clip.part" "$source_clip"
-fi
+fitting_clip="$media/phone-2min-720p.mp4"
+make_clip "$source_clip" 1920x1080 600 12M
+make_clip "$fitting_clip" 1280x720 120 2M
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -57,13 +67,27 @@ row() { # row NAME COMMAND...
     walls+=("$w"); cpus+=("$c")
   done
   wall_of[$name]=$(median "${walls[@]}")
-  printf '%-28s %9s s %9s s %12s bytes\n' "$name" "${wall_of[$name]}" "$(median "${cpus[@]}")" "$bytes"
+  printf '%-30s %9s s %9s s %12s bytes\n' "$name" "${wall_of[$name]}" "$(median "${cpus[@]}")" "$bytes"
 }
 
-cli=("$work/Program/clipwright-cli" --start 5:00 --end 5:30 -o "$work/out")
-printf '%-28s %11s %11s %18s\n' "30 s of 10 min, 1080p" "wall" "cpu" "output"
-row "clipwright copy" "${cli[@]}" -t copy "$source_clip"
-row "clipwright h264 superb" "${cli[@]}" -t h264 -q superb "$source_clip"
-row "ffmpeg -c copy (peer)" ffmpeg -v error -y -ss 300 -i "$source_clip" -t 30 -c copy \
-  -movflags faststart "$work/out/peer.mp4"
-echo "copy / superb: $(echo "scale=4; ${wall_of[clipwright copy]} / ${wall_of[clipwright h264 superb]}" | bc)"
+ratio() { echo "scale=4; ${wall_of[$1]} / ${wall_of[$2]}" | bc; }
+cli=("$work/Program/clipwright-cli" -o "$work/out")
+printf '%-30s %11s %11s %18s\n' "" "wall" "cpu" "output"
+for cut in "300 330" "150 450"; do
+  read -r start end <<<"$cut"
+  seconds=$((end - start))
+  echo "-- $seconds s of 10 min, 1080p"
+  row "copy $seconds s" "${cli[@]}" --start "$start" --end "$end" -t copy "$source_clip"
+  bytes=$(find "$work/out" -type f -printf '%s')
+  row "head -c (cut's bytes) $seconds s" bash -c "head -c $bytes '$source_clip' > '$work/out/bytes'"
+  row "h264 superb $seconds s" "${cli[@]}" --start "$start" --end "$end" -t h264 -q superb "$source_clip"
+  row "ffmpeg -c copy $seconds s (peer)" ffmpeg -v error -y -ss "$start" -i "$source_clip" -t "$seconds" \
+    -c copy -movflags faststart "$work/out/peer.mp4"
+done
+echo "-- 2 min 720p at 2 Mbit/s into H.264 Excellent"
+row "pass-through" "${cli[@]}" -t h264 -q excellent "$fitting_clip"
+row "re-encode (--always-convert)" "${cli[@]}" --always-convert -t h264 -q excellent "$fitting_clip"
+echo
+echo "copy / byte copy:    30 s $(ratio "copy 30 s" "head -c (cut's bytes) 30 s"), 5 min $(ratio "copy 300 s" "head -c (cut's bytes) 300 s")"
+echo "copy / superb:       30 s $(ratio "copy 30 s" "h264 superb 30 s"), 5 min $(ratio "copy 300 s" "h264 superb 300 s")"
+echo "pass-through / re-encode: $(ratio "pass-through" "re-encode (--always-convert)")"

@@ -101,6 +101,8 @@ int runEncoder(int argc, char **argv, EncoderKind kind)
             OutputFile out(options.output, options.overwrite);
             ProgressReporter progress(STDERR_FILENO, cut.copiesVideo());
             cut.run(out.tempPath(), progress);
+            if (const std::string shortfall = cut.shortfallNote(); !shortfall.empty())
+                out.addNote(shortfall);
             out.commit();
             const std::string end = out.endText();
             ssize_t ignored = ::write(STDERR_FILENO, end.data(), end.size());

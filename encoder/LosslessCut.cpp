@@ -6,6 +6,7 @@
 #include "Mp4EditList.h"
 #include "Muxer.h"
 #include "SourceInput.h"
+#include "Transcoder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -693,6 +694,14 @@ double LosslessCut::run(const std::string &writePath, ProgressReporter &progress
     last.bytes = d.muxer->bytesWritten();
     progress.finish(last);
     return last.seconds;
+}
+
+std::string LosslessCut::shortfallNote() const
+{
+    const Impl &d = *m_impl;
+    return incompleteSourceNote(d.input.context(), static_cast<double>(d.startUs) / AV_TIME_BASE,
+                                d.options.durationSeconds,
+                                static_cast<double>(std::max<int64_t>(0, d.reachedUs)) / AV_TIME_BASE);
 }
 
 } // namespace encoder

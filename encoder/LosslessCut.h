@@ -34,6 +34,9 @@ public:
     // Copies the cut into writePath (a complete file when it returns) and returns its
     // length in seconds. Throws EncoderError.
     double run(const std::string &writePath, ProgressReporter &progress);
+    // After run: the note for a source that ended well before its stated length (see
+    // incompleteSourceNote), or empty text.
+    std::string shortfallNote() const;
 
 private:
     struct Impl;

@@ -368,16 +368,22 @@ double Transcoder::run(const std::string &writePath, ProgressReporter &progress)
 std::string Transcoder::shortfallNote() const
 {
     const Impl &d = *m_impl;
+    return incompleteSourceNote(d.input.context(), d.startSeconds(), d.options.durationSeconds,
+                                d.convertedSeconds);
+}
+
+std::string incompleteSourceNote(const AVFormatContext *ic, double startSeconds,
+                                 std::optional<double> durationSeconds, double doneSeconds)
+{
     // Less than this short of the stated end is the usual play between streams' ends.
     constexpr double kShortfallSeconds = 1.0;
-    const AVFormatContext *ic = d.input.context();
     if (!ic || ic->duration <= 0 || ic->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE)
         return {};
     const double stated = static_cast<double>(ic->duration) / AV_TIME_BASE;
-    double wanted = stated - d.startSeconds();
-    if (d.options.durationSeconds)
-        wanted = std::min(wanted, *d.options.durationSeconds);
-    if (wanted - d.convertedSeconds <= kShortfallSeconds)
+    double wanted = stated - startSeconds;
+    if (durationSeconds)
+        wanted = std::min(wanted, *durationSeconds);
+    if (wanted - doneSeconds <= kShortfallSeconds)
         return {};
     auto clock = [](double seconds) {
         const long long whole = static_cast<long long>(seconds);
@@ -389,8 +395,8 @@ std::string Transcoder::shortfallNote() const
             std::snprintf(text, sizeof text, "%lld:%02lld", whole / 60, whole % 60);
         return std::string(text);
     };
-    return "Note: ended at " + clock(d.startSeconds() + d.convertedSeconds) + " of " +
-           clock(stated) + ": the file is incomplete";
+    return "Note: ended at " + clock(startSeconds + doneSeconds) + " of " + clock(stated) +
+           ": the file is incomplete";
 }
 
 } // namespace encoder

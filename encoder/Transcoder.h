@@ -51,4 +51,11 @@ private:
     std::unique_ptr<Impl> m_impl;
 };
 
+// The note for a source that ended well before the length its header states (a cut-off
+// download: "Note: ended at 0:07 of 0:15: the file is incomplete") when doneSeconds of the
+// cut from startSeconds (durationSeconds long, or to the end) came out; else empty text. A
+// length only estimated from the bitrate says nothing.
+std::string incompleteSourceNote(const AVFormatContext *input, double startSeconds,
+                                 std::optional<double> durationSeconds, double doneSeconds);
+
 } // namespace encoder

@@ -157,6 +157,10 @@ Siehe &apos;clipwright-cli --help&apos;.
         <translation>keine Datei angegeben</translation>
     </message>
     <message>
+        <source>option --always-convert takes no value</source>
+        <translation>Option --always-convert nimmt keinen Wert</translation>
+    </message>
+    <message>
         <source>Converts video and audio files as the Clipwright window does, without a window.
 
   -t, --type TYPE        output type: its number in --list-types, or its short name;
@@ -169,6 +173,8 @@ Siehe &apos;clipwright-cli --help&apos;.
       --size-limit MB    each output at most MB megabytes (1048576 bytes): lower
                          bitrates, H.264 and H.265 in two passes; a file that
                          cannot fit fails before converting
+      --always-convert   convert even the streams that already are what the type
+                         and level write (they are copied otherwise)
   -j, --jobs N           convert N files at the same time, or auto: as many as keep
                          the cores busy for the output type; default: the window&apos;s
                          &quot;Conversions at the same time&quot; (auto unless chosen)
@@ -194,6 +200,8 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
       --size-limit MB    jede Ausgabe höchstens MB Megabyte (1048576 Bytes): niedrigere
                          Bitraten, H.264 und H.265 in zwei Durchgängen; eine Datei, die
                          nicht passt, scheitert vor dem Konvertieren
+      --always-convert   auch Datenströme konvertieren, die Typ und Stufe schon
+                         entsprechen (sonst werden sie kopiert)
   -j, --jobs N           N Dateien gleichzeitig konvertieren, oder auto: so viele, wie
                          die Kerne für den Ausgabetyp auslasten; Vorgabe: die
                          „Gleichzeitige Konvertierungen“ des Fensters (auto, wenn
@@ -652,6 +660,14 @@ Rückgabewert: 0 alles konvertiert, 1 Fehler bei manchen, 2 Aufruffehler oder ni
     <message>
         <source>Conversions at the same time</source>
         <translation>Gleichzeitige Konvertierungen</translation>
+    </message>
+    <message>
+        <source>Copy streams that already fit</source>
+        <translation>Passende Datenströme kopieren</translation>
+    </message>
+    <message>
+        <source>A source that already is what the chosen type and quality write is copied as it is: faster, and nothing is lost.</source>
+        <translation>Eine Quelle, die schon dem gewählten Typ und der gewählten Qualität entspricht, wird unverändert kopiert: schneller und ohne Verlust.</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,10 @@ Pruebe &apos;clipwright-cli --help&apos;.
         <translation>no se indicó ningún archivo</translation>
     </message>
     <message>
+        <source>option --always-convert takes no value</source>
+        <translation>la opción --always-convert no admite ningún valor</translation>
+    </message>
+    <message>
         <source>Converts video and audio files as the Clipwright window does, without a window.
 
   -t, --type TYPE        output type: its number in --list-types, or its short name;
@@ -169,6 +173,8 @@ Pruebe &apos;clipwright-cli --help&apos;.
       --size-limit MB    each output at most MB megabytes (1048576 bytes): lower
                          bitrates, H.264 and H.265 in two passes; a file that
                          cannot fit fails before converting
+      --always-convert   convert even the streams that already are what the type
+                         and level write (they are copied otherwise)
   -j, --jobs N           convert N files at the same time, or auto: as many as keep
                          the cores busy for the output type; default: the window&apos;s
                          &quot;Conversions at the same time&quot; (auto unless chosen)
@@ -194,6 +200,8 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
       --size-limit MB    cada salida como máximo MB megabytes (1048576 bytes): bitrates
                          menores, H.264 y H.265 en dos pasadas; un archivo que no
                          cabe falla antes de convertirse
+      --always-convert   convertir también las pistas que ya son lo que el tipo y
+                         el nivel escriben (si no, se copian)
   -j, --jobs N           convertir N archivos a la vez, o auto: tantos como mantengan
                          ocupados los núcleos para el tipo de salida; por defecto:
                          las «Conversiones simultáneas» de la ventana (auto si no
@@ -652,6 +660,14 @@ Estado de salida: 0 todo convertido, 1 alguno falló, 2 error de uso o nada que 
     <message>
         <source>Conversions at the same time</source>
         <translation>Conversiones simultáneas</translation>
+    </message>
+    <message>
+        <source>Copy streams that already fit</source>
+        <translation>Copiar las pistas que ya encajan</translation>
+    </message>
+    <message>
+        <source>A source that already is what the chosen type and quality write is copied as it is: faster, and nothing is lost.</source>
+        <translation>Una fuente que ya es lo que escriben el tipo y la calidad elegidos se copia tal cual: más rápido y sin pérdidas.</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,10 @@ Essayez &apos;clipwright-cli --help&apos;.
         <translation>aucun fichier indiqué</translation>
     </message>
     <message>
+        <source>option --always-convert takes no value</source>
+        <translation>l&apos;option --always-convert ne prend pas de valeur</translation>
+    </message>
+    <message>
         <source>Converts video and audio files as the Clipwright window does, without a window.
 
   -t, --type TYPE        output type: its number in --list-types, or its short name;
@@ -169,6 +173,8 @@ Essayez &apos;clipwright-cli --help&apos;.
       --size-limit MB    each output at most MB megabytes (1048576 bytes): lower
                          bitrates, H.264 and H.265 in two passes; a file that
                          cannot fit fails before converting
+      --always-convert   convert even the streams that already are what the type
+                         and level write (they are copied otherwise)
   -j, --jobs N           convert N files at the same time, or auto: as many as keep
                          the cores busy for the output type; default: the window&apos;s
                          &quot;Conversions at the same time&quot; (auto unless chosen)
@@ -194,6 +200,8 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
       --size-limit MB    chaque sortie fait au plus MB mégaoctets (1048576 octets) : débits
                          réduits, H.264 et H.265 en deux passes ; un fichier qui ne
                          peut pas tenir échoue avant la conversion
+      --always-convert   convertir aussi les flux qui sont déjà ce que le type et
+                         le niveau écrivent (sinon ils sont copiés)
   -j, --jobs N           convertir N fichiers à la fois, ou auto : autant qu’il en
                          faut pour occuper les cœurs selon le type de sortie ; par
                          défaut : les « Conversions simultanées » de la fenêtre
@@ -652,6 +660,14 @@ Code de sortie : 0 tout converti, 1 des échecs, 2 erreur d&apos;utilisation ou 
     <message>
         <source>Conversions at the same time</source>
         <translation>Conversions simultanées</translation>
+    </message>
+    <message>
+        <source>Copy streams that already fit</source>
+        <translation>Copier les flux déjà conformes</translation>
+    </message>
+    <message>
+        <source>A source that already is what the chosen type and quality write is copied as it is: faster, and nothing is lost.</source>
+        <translation>Une source qui est déjà ce qu&apos;écrivent le type et la qualité choisis est copiée telle quelle : plus rapide, et sans perte.</translation>
     </message>
 </context>
 <context>

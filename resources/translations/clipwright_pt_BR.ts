@@ -157,6 +157,10 @@ Tente &apos;clipwright-cli --help&apos;.
         <translation>nenhum arquivo informado</translation>
     </message>
     <message>
+        <source>option --always-convert takes no value</source>
+        <translation>a opção --always-convert não aceita valor</translation>
+    </message>
+    <message>
         <source>Converts video and audio files as the Clipwright window does, without a window.
 
   -t, --type TYPE        output type: its number in --list-types, or its short name;
@@ -169,6 +173,8 @@ Tente &apos;clipwright-cli --help&apos;.
       --size-limit MB    each output at most MB megabytes (1048576 bytes): lower
                          bitrates, H.264 and H.265 in two passes; a file that
                          cannot fit fails before converting
+      --always-convert   convert even the streams that already are what the type
+                         and level write (they are copied otherwise)
   -j, --jobs N           convert N files at the same time, or auto: as many as keep
                          the cores busy for the output type; default: the window&apos;s
                          &quot;Conversions at the same time&quot; (auto unless chosen)
@@ -194,6 +200,8 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
       --size-limit MB    cada saída com no máximo MB megabytes (1048576 bytes): bitrates
                          menores, H.264 e H.265 em duas passadas; um arquivo que não
                          cabe falha antes da conversão
+      --always-convert   converter também as faixas que já são o que o tipo e o
+                         nível gravam (do contrário, são copiadas)
   -j, --jobs N           converter N arquivos ao mesmo tempo, ou auto: tantos quantos
                          mantenham os núcleos ocupados para o tipo de saída; padrão:
                          as &quot;Conversões simultâneas&quot; da janela (auto se não escolhido)
@@ -651,6 +659,14 @@ Status de saída: 0 tudo convertido, 1 alguma falha, 2 erro de uso ou nada a ini
     <message>
         <source>Conversions at the same time</source>
         <translation>Conversões simultâneas</translation>
+    </message>
+    <message>
+        <source>Copy streams that already fit</source>
+        <translation>Copiar faixas que já servem</translation>
+    </message>
+    <message>
+        <source>A source that already is what the chosen type and quality write is copied as it is: faster, and nothing is lost.</source>
+        <translation>Uma fonte que já é o que o tipo e a qualidade escolhidos gravam é copiada como está: mais rápido e sem perdas.</translation>
     </message>
 </context>
 <context>

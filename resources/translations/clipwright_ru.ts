@@ -158,6 +158,10 @@ Try &apos;clipwright-cli --help&apos;.
         <translation>не указан файл</translation>
     </message>
     <message>
+        <source>option --always-convert takes no value</source>
+        <translation>параметр --always-convert не принимает значения</translation>
+    </message>
+    <message>
         <source>Converts video and audio files as the Clipwright window does, without a window.
 
   -t, --type TYPE        output type: its number in --list-types, or its short name;
@@ -170,6 +174,8 @@ Try &apos;clipwright-cli --help&apos;.
       --size-limit MB    each output at most MB megabytes (1048576 bytes): lower
                          bitrates, H.264 and H.265 in two passes; a file that
                          cannot fit fails before converting
+      --always-convert   convert even the streams that already are what the type
+                         and level write (they are copied otherwise)
   -j, --jobs N           convert N files at the same time, or auto: as many as keep
                          the cores busy for the output type; default: the window&apos;s
                          &quot;Conversions at the same time&quot; (auto unless chosen)
@@ -195,6 +201,8 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
       --size-limit MB    каждый результат не больше MB мегабайт (1048576 байт): ниже
                          битрейты, H.264 и H.265 в два прохода; файл, который не
                          помещается, отклоняется до конвертации
+      --always-convert   конвертировать и потоки, которые уже соответствуют типу
+                         и уровню (иначе они копируются)
   -j, --jobs N           конвертировать N файлов одновременно или auto: столько,
                          сколько загрузит ядра для этого типа вывода; по умолчанию:
                          «Одновременных конвертаций» из окна (auto, если не выбрано)
@@ -652,6 +660,14 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
     <message>
         <source>Conversions at the same time</source>
         <translation>Одновременных конвертаций</translation>
+    </message>
+    <message>
+        <source>Copy streams that already fit</source>
+        <translation>Копировать подходящие потоки</translation>
+    </message>
+    <message>
+        <source>A source that already is what the chosen type and quality write is copied as it is: faster, and nothing is lost.</source>
+        <translation>Источник, который уже соответствует выбранному типу и качеству, копируется как есть: быстрее и без потерь.</translation>
     </message>
 </context>
 <context>

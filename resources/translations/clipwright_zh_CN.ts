@@ -156,6 +156,10 @@ Try &apos;clipwright-cli --help&apos;.
         <translation>未指定文件</translation>
     </message>
     <message>
+        <source>option --always-convert takes no value</source>
+        <translation>选项 --always-convert 不接受值</translation>
+    </message>
+    <message>
         <source>Converts video and audio files as the Clipwright window does, without a window.
 
   -t, --type TYPE        output type: its number in --list-types, or its short name;
@@ -168,6 +172,8 @@ Try &apos;clipwright-cli --help&apos;.
       --size-limit MB    each output at most MB megabytes (1048576 bytes): lower
                          bitrates, H.264 and H.265 in two passes; a file that
                          cannot fit fails before converting
+      --always-convert   convert even the streams that already are what the type
+                         and level write (they are copied otherwise)
   -j, --jobs N           convert N files at the same time, or auto: as many as keep
                          the cores busy for the output type; default: the window&apos;s
                          &quot;Conversions at the same time&quot; (auto unless chosen)
@@ -192,6 +198,8 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
       --end TIME         剪辑结束，hh:mm:ss 或秒数（默认：结尾）
       --size-limit MB    每个输出最多 MB 兆字节（1048576 字节）：降低码率，
                          H.264 和 H.265 两遍编码；无法满足的文件在转换前失败
+      --always-convert   即使流已符合类型和质量级别也重新转换
+                         （否则直接复制）
   -j, --jobs N           同时转换 N 个文件，或 auto：按输出类型让各核心保持
                          忙碌所需的数量；默认：窗口中的“同时转换数”（未选择时为 auto）
       --json             以 JSON 行在标准输出上报告进度和结果
@@ -648,6 +656,14 @@ Exit status: 0 all converted, 1 some failed, 2 usage error or nothing to start,
     <message>
         <source>Conversions at the same time</source>
         <translation>同时转换数</translation>
+    </message>
+    <message>
+        <source>Copy streams that already fit</source>
+        <translation>直接复制已符合要求的流</translation>
+    </message>
+    <message>
+        <source>A source that already is what the chosen type and quality write is copied as it is: faster, and nothing is lost.</source>
+        <translation>已符合所选类型和质量的源文件将原样复制：更快，且毫无损失。</translation>
     </message>
 </context>
 <context>

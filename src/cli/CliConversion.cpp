@@ -9,6 +9,7 @@
 #include "conversion/EncoderProcess.h"
 #include "conversion/ParallelJobs.h"
 #include "conversion/ProgramRunFolder.h"
+#include "conversion/JobBuilder.h"
 #include "conversion/RunningJob.h"
 #include "platform/IMediaProbe.h"
 #include "preview/TrimMath.h"
@@ -157,6 +158,8 @@ bool CliConversion::Choose(const CliOptions &options, QString *error)
     if (!options.outputFolder.isEmpty())
         m_parts.settings.outputFolder().setText(QFileInfo(options.outputFolder).absoluteFilePath());
     m_parts.jobs.SizeLimitMB = options.sizeLimitMB;
+    if (options.alwaysConvert)
+        m_parts.settings.SetCopyFittingStreams(false);
     m_jobsSetting = options.jobs.value_or(m_parts.settings.ConversionsAtOnce());
     return true;
 }
@@ -309,11 +312,13 @@ bool CliConversion::convert(const QString &source, int row, const std::atomic<in
     // A job that completed before the stop reached it is done, not stopped: its output is on
     // the disk and counted.
     const bool complete = result.started && result.exitCode == 0;
-    return reportEnd(source, output, result, stopped && !complete, seconds);
+    return reportEnd(source, output, result, stopped && !complete, seconds,
+                     JobBuilder::CopiesStreams(job));
 }
 
 bool CliConversion::reportEnd(const QString &source, QString output,
-                              const EncoderResult &result, bool stopped, double seconds)
+                              const EncoderResult &result, bool stopped, double seconds,
+                              bool copied)
 {
     const QString failure = JobFailure::LogLine(source, result, stopped);
     if (stopped) {
@@ -347,7 +352,7 @@ bool CliConversion::reportEnd(const QString &source, QString output,
     if (!incomplete.isEmpty())
         m_parts.log.WriteQuietly(
             QStringLiteral("Conversion warning: %1 | %2").arg(source, incomplete));
-    m_report.Done(source, output, written.size(), seconds, incomplete);
+    m_report.Done(source, output, written.size(), seconds, incomplete, copied);
     return true;
 }
 
@@ -453,7 +458,8 @@ void CliConversion::convertSideBySide(int jobsAtOnce, const std::atomic<int> &st
             slot.doneSeconds = 0;
             // A job that completed before the stop reached it is done, not stopped.
             const bool complete = result.started && result.exitCode == 0;
-            reportEnd(job->Source, slot.output, result, stopped && !complete, seconds);
+            reportEnd(job->Source, slot.output, result, stopped && !complete, seconds,
+                      JobBuilder::CopiesStreams(job->Job));
             ended = true;
         }
         if (!running && !ended && (stopped || row >= list.count()))

@@ -51,10 +51,10 @@ private:
     void convertSideBySide(int jobsAtOnce, const std::atomic<int> &stopSignal);
     // Builds the job of a row into slot; nothing when it failed (reported).
     std::unique_ptr<RunningJob> build(const QString &source, int row, int slot);
-    // Logs and reports how a job ended; output is the name it claimed. False when it was
-    // stopped.
-    bool reportEnd(const QString &source, QString output,
-                   const EncoderResult &result, bool stopped, double seconds);
+    // Logs and reports how a job ended; output is the name it claimed, copied whether it
+    // copied the source's streams. False when it was stopped.
+    bool reportEnd(const QString &source, QString output, const EncoderResult &result,
+                   bool stopped, double seconds, bool copied);
 
     ProgramParts &m_parts;
     IMediaProbe &m_probe;

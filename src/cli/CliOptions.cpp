@@ -129,6 +129,10 @@ std::optional<CliOptions> CliOptions::Parse(const QStringList &arguments, QStrin
         } else if (name == QLatin1String("--json")) {
             if (!flag(&options.json))
                 return fail(QCoreApplication::translate("CliOptions", "option --json takes no value"));
+        } else if (name == QLatin1String("--always-convert")) {
+            if (!flag(&options.alwaysConvert))
+                return fail(QCoreApplication::translate("CliOptions",
+                                                        "option --always-convert takes no value"));
         } else if (name == QLatin1String("-h") || name == QLatin1String("--help")) {
             options.action = Action::Help;
         } else if (name == QLatin1String("--version")) {
@@ -164,6 +168,8 @@ QString CliOptions::HelpText()
         "      --size-limit MB    each output at most MB megabytes (1048576 bytes): lower\n"
         "                         bitrates, H.264 and H.265 in two passes; a file that\n"
         "                         cannot fit fails before converting\n"
+        "      --always-convert   convert even the streams that already are what the type\n"
+        "                         and level write (they are copied otherwise)\n"
         "  -j, --jobs N           convert N files at the same time, or auto: as many as keep\n"
         "                         the cores busy for the output type; default: the window's\n"
         "                         \"Conversions at the same time\" (auto unless chosen)\n"

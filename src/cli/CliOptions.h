@@ -20,6 +20,8 @@ struct CliOptions
     // Each output at most this many MB; 0: no limit.
     double sizeLimitMB = 0;
     bool json = false;
+    // Streams that already fit the type and level are converted all the same, this run.
+    bool alwaysConvert = false;
     // Conversions at the same time: 0 Automatic, else that many; empty: the window's
     // setting.
     std::optional<int> jobs;

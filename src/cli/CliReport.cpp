@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include <initializer_list>
+#include <vector>
 #include <utility>
 
 namespace {
@@ -18,7 +18,9 @@ constexpr qint64 kProgressPauseMs = 500;
 
 // One JSON object on one line, its members in the order given ("event" first, as readers
 // of the lines by eye expect).
-QByteArray jsonLine(std::initializer_list<std::pair<const char *, QJsonValue>> members)
+using JsonMembers = std::vector<std::pair<const char *, QJsonValue>>;
+
+QByteArray jsonLine(const JsonMembers &members)
 {
     QByteArray line = "{";
     for (const auto &[name, value] : members) {
@@ -123,25 +125,23 @@ void CliReport::Progress(const QString &file, int percent, std::optional<double>
 }
 
 void CliReport::Done(const QString &file, const QString &output, qint64 bytes, double seconds,
-                     const QString &warning)
+                     const QString &warning, bool copied)
 {
     ++m_converted;
     m_lastPercent = -1;
     m_lastProgressMs = -1;
     if (m_json) {
-        if (warning.isEmpty())
-            line(jsonLine(
-                {{"event", "done"}, {"file", file}, {"output", output}, {"bytes", bytes}}));
-        else
-            line(jsonLine({{"event", "done"},
-                           {"file", file},
-                           {"output", output},
-                           {"bytes", bytes},
-                           {"warning", warning}}));
+        JsonMembers done{{"event", "done"}, {"file", file}, {"output", output}, {"bytes", bytes}};
+        if (copied)
+            done.emplace_back("copied", true);
+        if (!warning.isEmpty())
+            done.emplace_back("warning", warning);
+        line(jsonLine(done));
     } else {
-        QString text = QStringLiteral("ok  %1 -> %2 (%3, %4 s)")
+        QString text = QStringLiteral("ok  %1 -> %2 (%3, %4 s%5)")
                            .arg(shownName(file), shownName(output), FileSizeText::Of(bytes),
-                                QString::number(seconds, 'f', 1));
+                                QString::number(seconds, 'f', 1),
+                                copied ? QStringLiteral(", copied") : QString());
         if (!warning.isEmpty())
             text += QStringLiteral("; warning: ") + warning;
         line(text.toLocal8Bit());

@@ -23,9 +23,10 @@ public:
     void Progress(const QString &file, int percent, std::optional<double> speed = std::nullopt,
                   std::optional<qint64> runLeftMs = std::nullopt);
     // warning: what the user should know about a converted file ("ended at 0:07 of 0:15:
-    // the file is incomplete"), or empty text.
+    // the file is incomplete"), or empty text. copied: the source's streams were copied as
+    // they are, not converted.
     void Done(const QString &file, const QString &output, qint64 bytes, double seconds,
-              const QString &warning = QString());
+              const QString &warning = QString(), bool copied = false);
     void Failed(const QString &file, const QString &reason);
     // The last JSON line: how many converted and how many failed.
     void Summary();

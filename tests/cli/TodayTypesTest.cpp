@@ -302,6 +302,53 @@ TEST(LosslessCut, KeepsTheSourcesStreamsInAFileOfItsKind)
     EXPECT_EQ(QString::fromUtf8(log.readAll()).count(" -vcodec copy -acodec copy -ss 00:00:02 -t 3"), 2);
 }
 
+// A phone clip that already is what H.264 Excellent writes (720p High at 2 Mbit/s, AAC at
+// 48000 Hz) is copied: its packets as they were, said "copied" in the JSON; --always-convert
+// converts it.
+TEST(PassThrough, AFittingClipIsCopiedUnlessAlwaysConvert)
+{
+    QTemporaryDir dir;
+    const QString app = dir.path() + "/Program/";
+    ASSERT_TRUE(QDir().mkpath(app + "Config"));
+    const QString built = qEnvironmentVariable("CLIPWRIGHT_APP_DIR") + "/";
+    for (const char *name : {"clipwright-cli", "tcore", "mcore"})
+        ASSERT_TRUE(QFile::copy(built + name, app + name)) << name;
+    const QString clip = dir.path() + "/phone.mp4";
+    int exitCode = -1;
+    QString said = runTool("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
+                                      "testsrc2=size=1280x720:rate=30:duration=4", "-f", "lavfi", "-i",
+                                      "sine=frequency=440:sample_rate=48000:duration=4", "-c:v",
+                                      "libx264", "-preset", "veryfast", "-b:v", "2M", "-maxrate", "2M",
+                                      "-bufsize", "4M", "-c:a", "aac", "-b:a", "128k", "-shortest", clip},
+                           &exitCode);
+    ASSERT_EQ(exitCode, 0) << said.toStdString();
+    const QString out = dir.path() + "/out";
+    said = runTool(app + "clipwright-cli",
+                   {"--json", "-t", "h264", "-q", "excellent", "-o", out, clip}, &exitCode);
+    ASSERT_EQ(exitCode, 0) << said.toStdString();
+    EXPECT_TRUE(said.contains("\"output\":\"" + out + "/phone.mp4\",") && said.contains("\"copied\":true"))
+        << said.toStdString();
+    const auto packets = [](const QString &file) {
+        int code = -1;
+        return runTool("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                   "packet=size", "-of", "csv=p=0", file},
+                       &code);
+    };
+    EXPECT_EQ(packets(out + "/phone.mp4"), packets(clip));
+
+    said = runTool(app + "clipwright-cli",
+                   {"--json", "--always-convert", "-t", "h264", "-q", "excellent", "-o", out, clip},
+                   &exitCode);
+    ASSERT_EQ(exitCode, 0) << said.toStdString();
+    EXPECT_FALSE(said.contains("copied")) << said.toStdString();
+    EXPECT_NE(packets(out + "/phone_1.mp4"), packets(clip));
+    QFile log(app + "log.txt");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString lines = QString::fromUtf8(log.readAll());
+    EXPECT_EQ(lines.count("-vcodec copy -acodec copy -ss 00:00:00 -movflags faststart"), 1) << lines.toStdString();
+    EXPECT_EQ(lines.count("-vcodec h264 -acodec aac"), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLevel, TodayTypes, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<LevelCase> &info) {
                              return std::string(info.param.type) + "_" + info.param.level;

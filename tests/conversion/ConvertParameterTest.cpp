@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "conversion/EncoderArguments.h"
 
 #include <stdexcept>
@@ -88,6 +90,90 @@ protected:
     QString m_outDir;
     ProgramParts m_proc;
 };
+
+// A source whose streams already are what the type and level write is copied into the
+// type's own kind of file; anything beyond the level, not known, or not wanted converts.
+TEST_F(ConvertParameterTest, StreamsThatAlreadyFitAreCopied)
+{
+    // A phone clip: 720p H.264 High 3.1 at 30 fps and 2 Mbit/s, AAC stereo 48000 Hz.
+    StreamFacts phone;
+    phone.pictures = {"h264", "High", 31, 1280, 720, 30.0, 2000000};
+    phone.sound = {"aac", 48000, 2, 128000};
+    StreamFacts small = phone; // as feature phones play it
+    small.pictures = {"h264", "Constrained Baseline", 30, 640, 360, 25.0, 900000};
+    small.sound = {"aac", 44100, 2, 64000};
+    const StreamFacts song{{}, {"mp3", 44100, 2, 128000}};
+    enum { Low, Acceptable, Normal, Excellent, Superb };
+    struct Case
+    {
+        const char *name;
+        int type, level;
+        StreamFacts facts;
+        std::function<void(StreamFacts &)> change;
+        bool pictures;
+        const char *copiedInto; // nullptr: converted
+        double limitMB = 0;
+    };
+    const int h264 = ConfigInfo::kH264OutputType, h265 = ConfigInfo::kH265OutputType;
+    const int m4a = ConfigInfo::kM4aOutputType;
+    const Case cases[] = {
+        {"fits", h264, Excellent, phone, {}, true, "clip.mp4"},
+        {"fits a higher level", h264, Superb, phone, {}, true, "clip.mp4"},
+        {"held upright", h264, Excellent, phone, [](StreamFacts &f) { std::swap(f.pictures.width, f.pictures.height); }, true, "clip.mp4"},
+        {"larger than the level", h264, Normal, phone, {}, true, nullptr},
+        {"faster than the cap", h264, Excellent, phone, [](StreamFacts &f) { f.pictures.fps = 60; }, true, nullptr},
+        {"above the bitrate cap", h264, Excellent, phone, [](StreamFacts &f) { f.pictures.bitrate = 3500000; }, true, nullptr},
+        {"bitrate not known", h264, Excellent, phone, [](StreamFacts &f) { f.pictures.bitrate = 0; }, true, nullptr},
+        {"a level above", h264, Excellent, phone, [](StreamFacts &f) { f.pictures.level = 40; }, true, nullptr},
+        {"High 10", h264, Excellent, phone, [](StreamFacts &f) { f.pictures.profile = "High 10"; }, true, nullptr},
+        {"sound of more channels", h264, Excellent, phone, [](StreamFacts &f) { f.sound.channels = 6; }, true, nullptr},
+        {"sound not AAC", h264, Excellent, phone, [](StreamFacts &f) { f.sound.codec = "mp3"; }, true, nullptr},
+        {"baseline level", h264, Acceptable, small, {}, true, "clip.mp4"},
+        {"High at a baseline level", h264, Acceptable, small, [](StreamFacts &f) { f.pictures.profile = "High"; }, true, nullptr},
+        {"H.264 into H.265", h265, Excellent, phone, {}, true, nullptr},
+        {"H.265", h265, Excellent, phone, [](StreamFacts &f) { f.pictures = {"hevc", "Main", 93, 1280, 720, 30.0, 1500000}; }, true, "clip.mp4"},
+        {"sound of a clip into M4A", m4a, Excellent, phone, {}, true, "clip.m4a"},
+        {"sound above M4A's rate", m4a, Normal, phone, {}, true, nullptr},
+        {"MP3 into MP3", ConfigInfo::kMp3OutputType, Normal, song, {}, false, "clip.mp3"},
+        {"AAC into AAC", ConfigInfo::kAacOutputType, Excellent, small, {}, true, "clip.aac"},
+        {"AAC into MP3", ConfigInfo::kMp3OutputType, Normal, phone, {}, true, nullptr},
+        {"a classic type", 4, Normal, phone, {}, true, nullptr},
+        {"within the size limit", h264, Excellent, phone, {}, true, "clip.mp4", 10},
+        {"beyond the size limit", h264, Excellent, phone, {}, true, nullptr, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        choose(c.type, c.level);
+        m_proc.jobs.SizeLimitMB = c.limitMB;
+        m_proc.sources.clear();
+        SourceRow row = SourceRow::ForNewSource("/v/clip.mp4", "300 MB", "00:10:00", 600000);
+        row.setCell(SourceRow::kStartColumn, "00:00:10");
+        row.setCell(SourceRow::kEndColumn, "00:00:20");
+        row.facts = c.facts;
+        if (c.change)
+            c.change(row.facts);
+        row.hasPictures = c.pictures;
+        row.sizeBytes = 300LL * 1024 * 1024; // 5 MB in the 10 s cut
+        m_proc.sources.appendRow(row);
+        const QString line = m_proc.jobs.Build("/v/clip.mp4");
+        m_proc.jobs.ClaimedOutput.Release();
+        EXPECT_EQ(JobBuilder::CopiesStreams(m_proc.jobs.Job), c.copiedInto != nullptr) << line.toStdString();
+        if (c.copiedInto) {
+            const bool mp4 = QString(c.copiedInto).endsWith(".mp4") || QString(c.copiedInto).endsWith(".m4a");
+            EXPECT_TRUE(line.endsWith(QString(" -vcodec copy -acodec copy -ss 00:00:10 -t 10") +
+                                      (mp4 ? " -movflags faststart" : "") + " \"" + m_outDir + "/" +
+                                      c.copiedInto + '"'))
+                << line.toStdString();
+        }
+    }
+    // Turned off in Options, the same fitting clip converts.
+    choose(h264, Excellent);
+    m_proc.jobs.SizeLimitMB = 0;
+    m_proc.settings.SetCopyFittingStreams(false);
+    m_proc.jobs.Build("/v/clip.mp4");
+    m_proc.jobs.ClaimedOutput.Release();
+    EXPECT_FALSE(JobBuilder::CopiesStreams(m_proc.jobs.Job));
+}
 
 } // namespace
 

@@ -34,6 +34,14 @@ std::string packetSizes(const std::string &file)
         .output;
 }
 
+// Decodes the whole file, stopping at the first error; returns what ffmpeg said.
+std::string decodeErrors(const std::string &file)
+{
+    const RunResult r =
+        run({"/usr/bin/ffmpeg", "-nostdin", "-v", "error", "-xerror", "-i", file, "-f", "null", "-"});
+    return r.exitCode == 0 ? r.output : "exit " + std::to_string(r.exitCode) + ": " + r.output;
+}
+
 // An H.264 phone clip with B-frames, a key frame each second and sound: a cut between key
 // frames starts at the asked picture in players that follow the edit list, with nothing
 // converted and the index in front.
@@ -63,6 +71,7 @@ TEST(LosslessCut, AnMp4CutStartsAtTheAskedPictureAndKeepsWhatTheClipCarries)
     // 1.32 s to 2.32 s at 25 fps: 25 pictures, the first one the source's at 1.32 s (the ramp
     // is 50 levels a second: 66, where the key frame before it shows 50).
     EXPECT_EQ(decodedFrames(out), 25);
+    EXPECT_EQ(decodeErrors(out), "");
     EXPECT_NEAR(firstFrameBrightness(out), 66.0, 3.0);
     EXPECT_NEAR(toDouble(probe(out, "a:0").at("duration")), 1.0, 0.03);
     EXPECT_NEAR(toDouble(probe(out, "format").at("duration")), 1.0, 0.05);
@@ -99,6 +108,11 @@ TEST(LosslessCut, KeepsTheCodecsInEachKindOfFile)
         {"vp9.webm", "-c:v libvpx-vp9 -deadline realtime -cpu-used 8 -g 25 -c:a libopus", "cut.webm",
          "vp9", "opus"},
         {"old.avi", "-c:v mpeg4 -g 25 -c:a libmp3lame", "old.mkv", "mpeg4", "mp3"},
+        {"hevc.mp4", "-c:v libx265 -preset ultrafast -x265-params log-level=none:keyint=25 -tag:v hvc1 -c:a aac",
+         "cut.mp4", "hevc", "aac"},
+        // Two sound tracks: the first is kept, as the phone types keep it.
+        {"two.mkv", "-map 0:v -map 1:a -map 1:a -c:v libx264 -preset ultrafast -g 25 -pix_fmt yuv420p "
+                    "-c:a:0 aac -c:a:1 libopus", "cut.mkv", "h264", "aac"},
         {"song.mp3", "-vn -c:a libmp3lame", "cut.mp3", nullptr, "mp3"},
         {"song.flac", "-vn -c:a flac", "cut.flac", nullptr, "flac"},
         {"song.aac", "-vn -c:a aac -f adts", "cut.aac", nullptr, "aac"},
@@ -122,6 +136,8 @@ TEST(LosslessCut, KeepsTheCodecsInEachKindOfFile)
         if (c.video)
             EXPECT_EQ(probe(out, "v:0").at("codec_name"), c.video);
         EXPECT_EQ(probe(out, "a:0").at("codec_name"), c.audio);
+        EXPECT_EQ(streamCount(out, 'a'), 1);
+        EXPECT_EQ(decodeErrors(out), "");
         // Without an edit list the cut starts at the key frame at or before the start.
         const double length = toDouble(probe(out, "format").at("duration"));
         EXPECT_GT(length, 1.9);

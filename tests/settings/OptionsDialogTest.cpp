@@ -2,6 +2,7 @@
 // over the program's option lists and a custom profile store kept in memory.
 #include <stdexcept>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -200,7 +201,7 @@ private Q_SLOTS:
     {
         Fixture f;
         QCOMPARE(f.dialog.windowTitle(), QString("Options"));
-        QCOMPARE(f.dialog.size(), QSize(468, 239));
+        QCOMPARE(f.dialog.size(), QSize(468, 265));
         QVERIFY(!f.dialog.isModal());
         QCOMPARE(f.dialog.combo("cbbAudioVolumeGain")->count(), 21);
         QCOMPARE(f.dialog.combo("cbbAudioVolumeGain")->currentText(), QString("200"));
@@ -482,6 +483,40 @@ private Q_SLOTS:
         QCOMPARE(f.proc.settings.ConversionsAtOnce(), 1);
         f.dialog.Open();
         QCOMPARE(jobs->currentText(), QString("1"));
+        QVERIFY(f.errors.isEmpty());
+    }
+
+    // "Copy streams that already fit": ticked on a settings file without it; Space on the
+    // box and OK store it, Cancel keeps what was stored.
+    void copyStreamsThatAlreadyFit()
+    {
+        ProgramFixture f;
+        f.write("UserSettings.ini", "[USRInfo]\r\nOutDir=/out\r\n");
+        f.proc.settings.Load();
+        f.dialog.Open();
+        QCheckBox *copy = f.dialog.copyFittingStreams();
+        QVERIFY(copy->isChecked());
+        QVERIFY(copy->geometry().bottom() < f.dialog.height());
+        QVERIFY(copy->geometry().right() < f.dialog.btnApply()->x());
+        f.dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
+        f.dialog.conversionsAtOnce()->setFocus();
+        QTest::keyClick(f.dialog.conversionsAtOnce(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), copy);
+        QTest::keyClick(copy, Qt::Key_Space);
+        QVERIFY(!copy->isChecked());
+        f.dialog.btnApply()->click();
+        QVERIFY(!f.proc.settings.CopyFittingStreams());
+        QVERIFY(f.read("UserSettings.ini").endsWith("CopyFittingStreams=0\r\n"));
+
+        f.dialog.Open();
+        QVERIFY(!copy->isChecked());
+        copy->setFocus();
+        QTest::keyClick(copy, Qt::Key_Space);
+        f.dialog.btnCancel()->click();
+        QVERIFY(!f.proc.settings.CopyFittingStreams());
+        f.dialog.Open();
+        QVERIFY(!copy->isChecked());
         QVERIFY(f.errors.isEmpty());
     }
 

@@ -182,6 +182,33 @@ TEST_F(UserSettingsTest, ConversionsAtTheSameTimeAreAutomaticUnlessChosen)
     }
 }
 
+// Copying streams that already fit: on for a file without the key, which keeps its bytes
+// when saved so; off is written once chosen, and only "0" reads as off.
+TEST_F(UserSettingsTest, CopyingFittingStreamsIsOnUnlessTurnedOff)
+{
+    const QByteArray older = "[USRInfo]\r\nSHWDDir=1\r\nSHUTDOWN=0\r\nOutDir=/out\r\n";
+    write("UserSettings.ini", older);
+    UserSettings &settings = m_proc.settings;
+    settings.SetCopyFittingStreams(false);
+    settings.Load();
+    EXPECT_TRUE(settings.CopyFittingStreams());
+    settings.Save();
+    EXPECT_EQ(read("UserSettings.ini"), older);
+
+    settings.SetCopyFittingStreams(false);
+    settings.Save();
+    EXPECT_TRUE(read("UserSettings.ini").endsWith("OutDir=/out\r\nCopyFittingStreams=0\r\n"));
+    settings.SetCopyFittingStreams(true);
+    settings.Load();
+    EXPECT_FALSE(settings.CopyFittingStreams());
+
+    for (const char *stored : {"1", "", "yes", " 0 "}) {
+        write("UserSettings.ini", QByteArray("[USRInfo]\r\nCopyFittingStreams=") + stored + "\r\n");
+        settings.Load();
+        EXPECT_EQ(settings.CopyFittingStreams(), QByteArray(stored).trimmed() != "0") << stored;
+    }
+}
+
 TEST(SizeLimitText, ReadsWhatTheUserTypes)
 {
     const struct

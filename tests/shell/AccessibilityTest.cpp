@@ -233,7 +233,8 @@ private Q_SLOTS:
         const QStringList layout = {"cbbCustomProfile", "btnAdd", "btnSave", "btnDel",
                                     "cbbVideoSize", "cbbAudioBitrate", "cbbVideoBitrate",
                                     "cbbAudioSample", "cbbFramerate", "cbbAudioVolumeGain",
-                                    "cbbAspectratio", "cbbAudioChannels", "cbbConversionsAtOnce", "btnApply",
+                                    "cbbAspectratio", "cbbAudioChannels", "cbbConversionsAtOnce",
+                                    "chkCopyFittingStreams", "btnApply",
                                     "btnCancel"};
         QStringList expected;
         for (const QString &name : layout)

@@ -162,6 +162,27 @@ TEST_F(OutputSizeTest, ALosslessCutIsTheSourcesShare)
     EXPECT_EQ(column.totalText(), "2 files, about 3 MB");
 }
 
+// A source that already is what the type and level write is copied: its estimate is its
+// cut's share of its bytes, unless copying is turned off.
+TEST_F(OutputSizeTest, ASourceThatAlreadyFitsIsItsShare)
+{
+    SourceRow phone = SourceRow::ForNewSource("/v/phone.mp4", "10 MB", "00:01:40", 100000);
+    phone.sizeBytes = 10 * 1048576;
+    phone.setCell(SourceRow::kCutColumn, "00:00:30");
+    phone.facts.pictures = {"h264", "High", 31, 1280, 720, 30.0, 800000};
+    phone.facts.sound = {"aac", 48000, 2, 128000};
+    rows().appendRow(phone);
+    OutputSizeColumn column(rows(), m_proc.optionLists);
+    choose(ConfigInfo::kH264OutputType, 3); // Excellent: 720p, up to 3000 kbit/s
+    EXPECT_EQ(rows().cell(0, SourceRow::kOutputSizeColumn), "3 MB");
+    choose(ConfigInfo::kH264OutputType, 2); // Normal: 854x480, so it is converted
+    const QString converted = rows().cell(0, SourceRow::kOutputSizeColumn);
+    EXPECT_NE(converted, "3 MB");
+    choose(ConfigInfo::kH264OutputType, 3);
+    column.setCopyFittingStreams(false);
+    EXPECT_NE(rows().cell(0, SourceRow::kOutputSizeColumn), "3 MB");
+}
+
 TEST_F(OutputSizeTest, EstimateMeetsTheRealSizeOfTheSoundTypes)
 {
     const QString clip = m_dir.path() + "/clip.mp4";
@@ -182,7 +203,8 @@ TEST_F(OutputSizeTest, EstimateMeetsTheRealSizeOfTheSoundTypes)
             SCOPED_TRACE(std::string(t.name) + " " + levels[q].toStdString());
             const QString out = m_dir.path() + "/out/" + t.name + levels[q];
             QProcess run;
-            run.start(cli, {"-t", t.name, "-q", levels[q], "-o", out, "--end", "20", clip});
+            // Converted, as the estimate assumes: the source's AAC would fit some levels as it is.
+            run.start(cli, {"--always-convert", "-t", t.name, "-q", levels[q], "-o", out, "--end", "20", clip});
             ASSERT_TRUE(run.waitForFinished(120000));
             ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
             const QFileInfoList files = QDir(out).entryInfoList(QDir::Files);

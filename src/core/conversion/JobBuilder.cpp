@@ -1,6 +1,8 @@
 #include "conversion/JobBuilder.h"
 
 #include "conversion/CommandLineSplitter.h"
+#include "conversion/OutputSizeEstimate.h"
+#include "conversion/PassThrough.h"
 #include "conversion/ProgramRunFolder.h"
 #include "conversion/SizeLimit.h"
 #include "conversion/VideoCoding.h"
@@ -192,31 +194,13 @@ QString JobBuilder::Build(const QString &s, int row)
 
     job.CodecArg = EncoderArguments::Codec(t);
     if (t == ConfigInfo::kCopyOutputType)
-        return buildCopy(s);
-    job.VideoBitrateArg =
-        EncoderArguments::VideoBitrate(boxes.videoBitrate(), boxes.videoBitrate().selectedIndex());
-    job.VideoSizeArg =
-        EncoderArguments::VideoSize(boxes.videoSize(), boxes.videoSize().selectedIndex());
-    job.FrameRateArg =
-        EncoderArguments::FrameRate(boxes.frameRate(), boxes.frameRate().selectedIndex());
-    job.AspectArg =
-        EncoderArguments::Aspect(boxes.aspectRatio(), boxes.aspectRatio().selectedIndex());
-    job.AudioBitrateArg =
-        EncoderArguments::AudioBitrate(boxes.audioBitrate(), boxes.audioBitrate().selectedIndex());
-    job.VolumeArg =
-        EncoderArguments::Volume(boxes.volumeGain(), boxes.volumeGain().selectedIndex());
-    job.ChannelsArg =
-        EncoderArguments::Channels(boxes.audioChannels(), boxes.audioChannels().selectedIndex());
-    job.SampleRateArg =
-        EncoderArguments::SampleRate(boxes.sampleRate(), boxes.sampleRate().selectedIndex());
-    job.FormatArg = EncoderArguments::Format(t);
-    // A 16:9 frame size is shown as 16:9, whatever the aspect list says: its pictures would
-    // otherwise be stretched to 4:3 on the phone.
-    if (ConfigInfo::IsWideSize(boxes.videoSize().selectedText()))
-        job.AspectArg = QStringLiteral(" -aspect 16:9");
-    job.VideoCodingArg = VideoCoding::ArgFor(job.CodecArg, job.VideoSizeArg, job.FrameRateArg,
-                                             job.VideoBitrateArg,
-                                             VideoCoding::RateControl::ConstantQuality);
+        return buildCopy(s, EncoderArguments::CopyExtension(s));
+    SetLevelFragments(job, boxes, t);
+    // A source whose streams already are what the job would write is copied as it is.
+    if (m_settings.CopyFittingStreams() && streamsFit(t, s, row)) {
+        job.CodecArg = EncoderArguments::Codec(ConfigInfo::kCopyOutputType);
+        return buildCopy(s, EncoderArguments::OutputExtension(t));
+    }
     job.SizeLimitArg.clear();
     if (SizeLimitMB > 0)
         fitIntoSizeLimit(t, s);
@@ -295,7 +279,48 @@ QString JobBuilder::claimOutputName()
     }
 }
 
-QString JobBuilder::buildCopy(const QString &s)
+void JobBuilder::SetLevelFragments(ConversionJob &job, OptionLists &boxes, int t)
+{
+    job.CodecArg = EncoderArguments::Codec(t);
+    job.VideoBitrateArg =
+        EncoderArguments::VideoBitrate(boxes.videoBitrate(), boxes.videoBitrate().selectedIndex());
+    job.VideoSizeArg =
+        EncoderArguments::VideoSize(boxes.videoSize(), boxes.videoSize().selectedIndex());
+    job.FrameRateArg =
+        EncoderArguments::FrameRate(boxes.frameRate(), boxes.frameRate().selectedIndex());
+    job.AspectArg =
+        EncoderArguments::Aspect(boxes.aspectRatio(), boxes.aspectRatio().selectedIndex());
+    job.AudioBitrateArg =
+        EncoderArguments::AudioBitrate(boxes.audioBitrate(), boxes.audioBitrate().selectedIndex());
+    job.VolumeArg =
+        EncoderArguments::Volume(boxes.volumeGain(), boxes.volumeGain().selectedIndex());
+    job.ChannelsArg =
+        EncoderArguments::Channels(boxes.audioChannels(), boxes.audioChannels().selectedIndex());
+    job.SampleRateArg =
+        EncoderArguments::SampleRate(boxes.sampleRate(), boxes.sampleRate().selectedIndex());
+    job.FormatArg = EncoderArguments::Format(t);
+    // A 16:9 frame size is shown as 16:9, whatever the aspect list says: its pictures would
+    // otherwise be stretched to 4:3 on the phone.
+    if (ConfigInfo::IsWideSize(boxes.videoSize().selectedText()))
+        job.AspectArg = QStringLiteral(" -aspect 16:9");
+    job.VideoCodingArg = VideoCoding::ArgFor(job.CodecArg, job.VideoSizeArg, job.FrameRateArg,
+                                             job.VideoBitrateArg,
+                                             VideoCoding::RateControl::ConstantQuality);
+}
+
+bool JobBuilder::CopiesStreams(const ConversionJob &job)
+{
+    return job.CodecArg == EncoderArguments::Codec(ConfigInfo::kCopyOutputType);
+}
+
+bool JobBuilder::streamsFit(int t, const QString &s, int row)
+{
+    const int index = CutRowFor(s, row);
+    return index >= 0 &&
+           PassThrough::RowFits(Job, t, m_sources.row(index), CutLength, SizeLimitMB);
+}
+
+QString JobBuilder::buildCopy(const QString &s, const QString &ext)
 {
     ConversionJob &job = Job;
     // The source's own streams, cut: no option list and no size limit applies, and tcore
@@ -307,7 +332,7 @@ QString JobBuilder::buildCopy(const QString &s)
         fragment->clear();
     job.OutputDir = PreparedOutputFolder();
     job.OutputBaseName = FileNames::BaseNameOf(s);
-    job.OutputExt = EncoderArguments::CopyExtension(s);
+    job.OutputExt = ext;
     job.FormatArg = EncoderArguments::IsMp4Family(job.OutputExt)
                         ? QStringLiteral(" -movflags faststart")
                         : QString();

@@ -49,6 +49,12 @@ public:
     // The size each output must end at or below, in MB (MiB); 0 for none. A job that cannot
     // fit is refused by Build with JobRefused.
     double SizeLimitMB = 0;
+    // Sets the fragments that the selected type and option lists (its level or the user's
+    // own choices) give every job of type t: codec, sizes, rates, bitrates, volume, format
+    // and, for H.264 and H.265, the profile, level and rate cap.
+    static void SetLevelFragments(ConversionJob &job, OptionLists &boxes, int t);
+    // Whether a job copies the source's streams rather than converting them.
+    static bool CopiesStreams(const ConversionJob &job);
     // The output name the current job holds on disk from its building to its end.
     OutputClaim ClaimedOutput;
     // The folder, with trailing "/", the RealMedia script of the next job is written to;
@@ -89,7 +95,11 @@ private:
     // Claims the job's free output name in its folder and returns it.
     QString claimOutputName();
     // The rest of a lossless cut's job, and its command line.
-    QString buildCopy(const QString &s);
+    // A job that copies the source's streams into a file with the extension ext.
+    QString buildCopy(const QString &s, const QString &ext);
+    // Whether the source's streams already are what the job built so far writes, within
+    // the size limit.
+    bool streamsFit(int t, const QString &s, int row);
 
     OutputOptions &m_options;
     SourceListModel &m_sources;

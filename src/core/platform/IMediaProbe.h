@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "sources/StreamFacts.h"
+
 // Measures source files for the source list: renders a file to learn its duration and reads
 // its size from the file system. The real one sits on libavformat; tests hand in fakes.
 class IMediaProbe
@@ -18,6 +20,8 @@ public:
     {
         bool pictures = true;
         bool sound = true;
+        // The first picture and sound streams' codecs and values, as far as known.
+        StreamFacts facts;
         bool operator==(const Streams &) const = default;
     };
 

@@ -62,8 +62,10 @@ inline constexpr int kM4aOutputType = 10;
 inline constexpr int kCopyOutputType = 11;
 // The number of quality levels; a profile list entry at this position or later is custom.
 inline constexpr int kQualityCount = 5;
-// The output type index of AMR audio files.
+// The output type index of AMR audio files, then of AAC and MP3 sound files.
 inline constexpr int kAmrOutputType = 5;
+inline constexpr int kAacOutputType = 6;
+inline constexpr int kMp3OutputType = 7;
 
 // The frame rate choice that keeps the source's own rate (at most 30 frames per second).
 inline constexpr const char *kSameFrameRate = "Same as source";

@@ -19,6 +19,8 @@ const QString kOutDir = QStringLiteral("OutDir");
 const QString kSizeLimit = QStringLiteral("SizeLimit");
 // The conversions at the same time, "0" for Automatic; written once one was chosen.
 const QString kConversionsAtOnce = QStringLiteral("ConversionsAtOnce");
+// "0" when streams that already fit are converted all the same; written once turned off.
+const QString kCopyFitting = QStringLiteral("CopyFittingStreams");
 
 // The output choice, written once one was made: the output type's index, and the quality
 // level's index, the custom profile's name or the six own selections ("-1" and empty text
@@ -86,6 +88,8 @@ void UserSettings::Load()
     const int jobs = ini.ReadString(kSection, kConversionsAtOnce, QString()).trimmed().toInt(&number);
     m_conversionsAtOnce =
         number && jobs >= 1 && jobs <= ParallelJobs::Cores() ? jobs : ParallelJobs::kAutomatic;
+    m_copyFittingStreams = ini.ReadString(kSection, kCopyFitting, QString()).trimmed() !=
+                           QLatin1String("0");
     m_choice = OutputChoice();
     m_choice.outputType = readIndex(ini, kOutputType);
     m_choice.quality = readIndex(ini, kQuality);
@@ -114,6 +118,8 @@ void UserSettings::Save()
     if (m_conversionsAtOnce != ParallelJobs::kAutomatic ||
         !ini.ReadString(kSection, kConversionsAtOnce, QString()).isEmpty())
         ini.WriteString(kSection, kConversionsAtOnce, QString::number(m_conversionsAtOnce));
+    if (!m_copyFittingStreams || !ini.ReadString(kSection, kCopyFitting, QString()).isEmpty())
+        ini.WriteString(kSection, kCopyFitting, yesNo(m_copyFittingStreams));
     if (m_choice.outputType >= 0) {
         ini.WriteString(kSection, kOutputType, QString::number(m_choice.outputType));
         ini.WriteString(kSection, kQuality, QString::number(m_choice.quality));

@@ -29,6 +29,11 @@ public:
     int ConversionsAtOnce() const { return m_conversionsAtOnce; }
     void SetConversionsAtOnce(int jobs) { m_conversionsAtOnce = jobs < 0 ? 0 : jobs; }
 
+    // "Copy streams that already fit": a source whose streams already are what the output
+    // type and level write is copied, not converted. On unless the file says "0".
+    bool CopyFittingStreams() const { return m_copyFittingStreams; }
+    void SetCopyFittingStreams(bool copy) { m_copyFittingStreams = copy; }
+
     // The output type and level (or custom profile, or own settings) last chosen; none
     // until Load finds one or the window sets one.
     const OutputChoice &Choice() const { return m_choice; }
@@ -57,5 +62,6 @@ private:
     TextFieldModel m_outputFolder{DefaultOutputFolder()};
     TextFieldModel m_sizeLimit{QStringLiteral("None")};
     int m_conversionsAtOnce = 0;
+    bool m_copyFittingStreams = true;
     OutputChoice m_choice;
 };

@@ -1,6 +1,8 @@
 #include "sources/OutputSizeColumn.h"
 
+#include "conversion/JobBuilder.h"
 #include "conversion/OutputSizeEstimate.h"
+#include "conversion/PassThrough.h"
 #include "profiles/ConfigInfo.h"
 #include "profiles/OptionLists.h"
 #include "text/FileSizeText.h"
@@ -67,6 +69,14 @@ void OutputSizeColumn::setSizeLimitMB(double mb)
     refresh();
 }
 
+void OutputSizeColumn::setCopyFittingStreams(bool copy)
+{
+    if (copy == m_copyFitting)
+        return;
+    m_copyFitting = copy;
+    refresh();
+}
+
 void OutputSizeColumn::refresh()
 {
     if (m_refreshing)
@@ -74,6 +84,11 @@ void OutputSizeColumn::refresh()
     m_refreshing = true;
     const int type = m_boxes.outputType().selectedIndex();
     const bool upperBound = OutputSizeEstimate::IsUpperBound(type, m_limitMB > 0);
+    // What a job of the type would write, to tell the sources that are copied as they are.
+    ConversionJob level;
+    const bool copyFitting = m_copyFitting && PassThrough::TypeTakesIt(type);
+    if (copyFitting)
+        JobBuilder::SetLevelFragments(level, m_boxes, type);
     int ticked = 0;
     qint64 total = 0;
     for (int i = 0; i < m_rows.count(); ++i) {
@@ -87,7 +102,10 @@ void OutputSizeColumn::refresh()
         }
         const qint64 seconds = secondsOf(row.cell(SourceRow::kCutColumn));
         qint64 bytes = 0;
-        if (type == ConfigInfo::kCopyOutputType) {
+        bool copied = type == ConfigInfo::kCopyOutputType;
+        if (!copied && copyFitting)
+            copied = PassThrough::RowFits(level, type, row, double(seconds), m_limitMB);
+        if (copied) {
             // The cut's own packets: no limit lowers them.
             bytes = OutputSizeEstimate::CopyBytes(row.sizeBytes, row.durationMs, double(seconds));
         } else {
@@ -96,7 +114,7 @@ void OutputSizeColumn::refresh()
                 bytes = std::min(bytes, qint64(m_limitMB * 1048576.0));
         }
         m_rows.setCell(i, SourceRow::kOutputSizeColumn,
-                       seconds > 0 && bytes > 0 ? OutputSizeEstimate::RowText(bytes, upperBound)
+                       seconds > 0 && bytes > 0 ? OutputSizeEstimate::RowText(bytes, upperBound && !copied)
                                                 : QString());
         if (m_rows.row(i).isChecked()) {
             ++ticked;

@@ -27,6 +27,9 @@ public:
     // The size each output ends at or below, in MB; 0 for none. An estimate above it is
     // the limit.
     void setSizeLimitMB(double mb);
+    // Whether sources that already are what the type writes are copied (their estimate is
+    // then their cut's share of their bytes).
+    void setCopyFittingStreams(bool copy);
 
 Q_SIGNALS:
     void totalTextChanged(const QString &text);
@@ -40,5 +43,6 @@ private:
     OptionLists &m_boxes;
     QString m_total;
     double m_limitMB = 0;
+    bool m_copyFitting = true;
     bool m_refreshing = false;
 };

@@ -256,6 +256,7 @@ int AddSourceFiles(SourceListModel &list, const QStringList &paths, const Servic
         row.sizeBytes = *measured.size;
         row.hasPictures = measured.streams.pictures;
         row.hasSound = measured.streams.sound;
+        row.facts = measured.streams.facts;
         list.appendRow(row);
         ++appended;
     }

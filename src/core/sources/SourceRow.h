@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "sources/StreamFacts.h"
+
 #include <array>
 
 // One source file of the batch: eight text cells, the only record the program keeps of a
@@ -32,6 +34,8 @@ struct SourceRow
     // What the source holds as measured when it was added; both when not known.
     bool hasPictures = true;
     bool hasSound = true;
+    // The streams' codecs and values as measured when it was added; unknown otherwise.
+    StreamFacts facts;
 
     // The row of a newly added source: ticked, covering the whole file.
     static SourceRow ForNewSource(const QString &path, const QString &sizeText,

@@ -145,6 +145,8 @@ CW_FORWARD_VOID(libav, avformat_close_input, (AVFormatContext * *s), (s))
 CW_FORWARD_VOID(libav, avformat_free_context, (AVFormatContext * s), (s))
 CW_FORWARD(libav, const AVCodec *, avcodec_find_decoder, (enum AVCodecID id), (id), nullptr)
 CW_FORWARD(libav, const char *, avcodec_get_name, (enum AVCodecID id), (id), "unknown")
+CW_FORWARD(libav, const char *, avcodec_profile_name, (enum AVCodecID codec_id, int profile),
+           (codec_id, profile), nullptr)
 CW_FORWARD(libav, int64_t, av_rescale_q, (int64_t a, AVRational bq, AVRational cq), (a, bq, cq),
            0)
 CW_FORWARD(libav, int, av_dict_set,

@@ -108,6 +108,47 @@ std::optional<qint64> containerDuration(const AVFormatContext *context)
 
 } // namespace
 
+namespace {
+
+QString profileName(const AVCodecParameters *parameters)
+{
+    const char *name = avcodec_profile_name(parameters->codec_id, parameters->profile);
+    return name ? QString::fromUtf8(name) : QString();
+}
+
+PictureFacts pictureFacts(const AVStream *stream)
+{
+    const AVCodecParameters *parameters = stream->codecpar;
+    PictureFacts facts;
+    facts.codec = QString::fromUtf8(avcodec_get_name(parameters->codec_id));
+    facts.profile = profileName(parameters);
+    facts.level = qMax(0, parameters->level);
+    facts.width = parameters->width;
+    facts.height = parameters->height;
+    AVRational rate = stream->avg_frame_rate;
+    if (rate.num <= 0 || rate.den <= 0)
+        rate = stream->r_frame_rate;
+    facts.fps = rate.num > 0 && rate.den > 0 ? double(rate.num) / rate.den : 0;
+    facts.bitrate = qMax<qint64>(0, parameters->bit_rate);
+    return facts;
+}
+
+SoundFacts soundFacts(const AVCodecParameters *parameters)
+{
+    SoundFacts facts;
+    facts.codec = QString::fromUtf8(avcodec_get_name(parameters->codec_id));
+    facts.sampleRate = parameters->sample_rate;
+#if LIBAVUTIL_VERSION_INT >= AV_VERSION_INT(57, 28, 100)
+    facts.channels = parameters->ch_layout.nb_channels;
+#else
+    facts.channels = parameters->channels;
+#endif
+    facts.bitrate = qMax<qint64>(0, parameters->bit_rate);
+    return facts;
+}
+
+} // namespace
+
 MediaProbe::MediaProbe(int timeoutMs) : m_timeoutMs(timeoutMs) {}
 
 std::optional<qint64> MediaProbe::RenderDuration(const QString &path)
@@ -181,8 +222,19 @@ std::optional<qint64> MediaProbe::RenderDuration(const QString &path,
             return std::nullopt;
         }
         ++mediaStreams;
-        (parameters->codec_type == AVMEDIA_TYPE_VIDEO ? held.pictures : held.sound) = true;
+        const bool video = parameters->codec_type == AVMEDIA_TYPE_VIDEO;
+        if (video && !held.pictures)
+            held.facts.pictures = pictureFacts(context->streams[i]);
+        else if (!video && !held.sound)
+            held.facts.sound = soundFacts(parameters);
+        (video ? held.pictures : held.sound) = true;
     }
+    // Containers without a bitrate per stream (Matroska, say): the pictures take what the
+    // whole file's rate leaves to them.
+    if (held.pictures && held.facts.pictures.bitrate <= 0 && context->bit_rate > 0 &&
+        (!held.sound || held.facts.sound.bitrate > 0))
+        held.facts.pictures.bitrate =
+            qMax<qint64>(0, context->bit_rate - (held.sound ? held.facts.sound.bitrate : 0));
     if (mediaStreams == 0) {
         tell(why, QCoreApplication::translate("MediaProbe", "no audio or video in it"));
         return std::nullopt;

@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -44,7 +45,7 @@ OptionsDialog::OptionsDialog(OptionLists &boxes, QWidget *parent)
     m_remembered.fill(-1);
     setObjectName(QStringLiteral("optionsDialog"));
     setWindowTitle(tr("Options"));
-    setFixedSize(468, 239);
+    setFixedSize(468, 265);
     setModal(false);
     // The dialog's own font, also under the main window's style sheet.
     // The labels of the option lists are a size smaller, so that their colons stand clear of
@@ -155,8 +156,17 @@ OptionsDialog::OptionsDialog(OptionLists &boxes, QWidget *parent)
     m_cbbConversionsAtOnce->setAccessibleName(tr("Conversions at the same time"));
     lblConversions->setBuddy(m_cbbConversionsAtOnce);
 
-    m_btnApply = makeButton(this, "btnApply", tr("OK"), QRect(296, 204, 73, 25));
-    m_btnCancel = makeButton(this, "btnCancel", tr("Cancel"), QRect(384, 204, 73, 25));
+    // Under it: whether sources that already are what the type writes are copied as they are.
+    m_chkCopyFitting = new QCheckBox(tr("Copy streams that already fit"), this);
+    m_chkCopyFitting->setObjectName(QStringLiteral("chkCopyFittingStreams"));
+    m_chkCopyFitting->move(12, 234);
+    m_chkCopyFitting->adjustSize();
+    m_chkCopyFitting->setToolTip(
+        tr("A source that already is what the chosen type and quality write is copied as it "
+           "is: faster, and nothing is lost."));
+
+    m_btnApply = makeButton(this, "btnApply", tr("OK"), QRect(296, 232, 73, 25));
+    m_btnCancel = makeButton(this, "btnCancel", tr("Cancel"), QRect(384, 232, 73, 25));
 
     connect(m_btnAdd, &QPushButton::clicked, this, &OptionsDialog::onAddProfileRequested);
     connect(m_btnSave, &QPushButton::clicked, this, &OptionsDialog::onSaveProfileRequested);
@@ -178,6 +188,7 @@ OptionsDialog::OptionsDialog(OptionLists &boxes, QWidget *parent)
                         combo("cbbAspectratio"),
                         combo("cbbAudioChannels"),
                         m_cbbConversionsAtOnce,
+                        m_chkCopyFitting,
                         m_btnApply,
                         m_btnCancel};
     for (size_t i = 1; i < std::size(order); ++i)
@@ -199,6 +210,11 @@ OptionsDialog::Operations OptionsDialog::OperationsOn(ProgramParts &parts)
     operations.ReadConversionsAtOnce = [&parts] { return parts.settings.ConversionsAtOnce(); };
     operations.StoreConversionsAtOnce = [&parts](int jobs) {
         parts.settings.SetConversionsAtOnce(jobs);
+        parts.settings.Save();
+    };
+    operations.ReadCopyFittingStreams = [&parts] { return parts.settings.CopyFittingStreams(); };
+    operations.StoreCopyFittingStreams = [&parts](bool copy) {
+        parts.settings.SetCopyFittingStreams(copy);
         parts.settings.Save();
     };
     return operations;
@@ -268,6 +284,8 @@ void OptionsDialog::FormShow()
                                                         : ParallelJobs::kAutomatic;
     m_cbbConversionsAtOnce->setCurrentIndex(
         std::clamp(jobs, 0, m_cbbConversionsAtOnce->count() - 1));
+    m_chkCopyFitting->setChecked(!m_operations.ReadCopyFittingStreams ||
+                                 m_operations.ReadCopyFittingStreams());
 }
 
 bool OptionsDialog::run(const std::function<void()> &operation)
@@ -347,6 +365,10 @@ void OptionsDialog::onApplyRequested()
     if (m_operations.StoreConversionsAtOnce &&
         (!m_operations.ReadConversionsAtOnce || m_operations.ReadConversionsAtOnce() != jobs))
         run([&] { m_operations.StoreConversionsAtOnce(jobs); });
+    const bool copy = m_chkCopyFitting->isChecked();
+    if (m_operations.StoreCopyFittingStreams &&
+        (!m_operations.ReadCopyFittingStreams || m_operations.ReadCopyFittingStreams() != copy))
+        run([&] { m_operations.StoreCopyFittingStreams(copy); });
     OptionListModel &profile = m_boxes.profile();
     // The entry chosen on the main window, then a custom profile chosen here, are named
     // before any other entry with the same values.

@@ -10,6 +10,7 @@ class OptionLists;
 class ProgramParts;
 class OptionComboBinding;
 class OptionListModel;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -47,6 +48,9 @@ public:
         // storing the choice OK confirms.
         std::function<int()> ReadConversionsAtOnce;
         std::function<void(int jobs)> StoreConversionsAtOnce;
+        // "Copy streams that already fit" as the user settings keep it, and storing it.
+        std::function<bool()> ReadCopyFittingStreams;
+        std::function<void(bool copy)> StoreCopyFittingStreams;
     };
 
     explicit OptionsDialog(OptionLists &boxes, QWidget *parent = nullptr);
@@ -74,6 +78,7 @@ public:
     QPushButton *btnCancel() const { return m_btnCancel; }
     // "Conversions at the same time": Automatic, then 1 up to the machine's cores.
     QComboBox *conversionsAtOnce() const { return m_cbbConversionsAtOnce; }
+    QCheckBox *copyFittingStreams() const { return m_chkCopyFitting; }
 
 Q_SIGNALS:
     // OK was pressed: the settings shown are in effect and the profile list is refilled.
@@ -111,5 +116,6 @@ private:
     QPushButton *m_btnApply = nullptr;
     QPushButton *m_btnCancel = nullptr;
     QComboBox *m_cbbConversionsAtOnce = nullptr;
+    QCheckBox *m_chkCopyFitting = nullptr;
     QGroupBox *m_grpAdvOptions = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "shell/PictureButton.h"
 #include "shell/ProductInfo.h"
 #include "conversion/EventPump.h"
+#include "sources/OutputSizeColumn.h"
 #include "conversion/SizeLimit.h"
 
 #include <QApplication>
@@ -184,6 +185,8 @@ void MainWindow::FillOptionBoxesAndSettings()
         parts->outputOptions.FillAll();
         parts->settings.Load();
     });
+    if (OutputSizes)
+        OutputSizes->setCopyFittingStreams(parts->settings.CopyFittingStreams());
     if (m_savesOnChange)
         return;
     // What the user sets is saved at once, not only at close, so a crash or a killed

@@ -58,6 +58,7 @@ void MainWindow::BindSources()
     OutputSizes->setSizeLimitMB(parts->settings.SizeLimitMB());
     connect(&parts->settings.sizeLimit(), &TextFieldModel::textChanged, OutputSizes,
             [this, parts] { OutputSizes->setSizeLimitMB(parts->settings.SizeLimitMB()); });
+    OutputSizes->setCopyFittingStreams(parts->settings.CopyFittingStreams());
 
     auto *services = new SourceServices(this);
     SourceCommander = new SourceCommands(list, services->probe, services->openDialog, this, this);
@@ -84,6 +85,10 @@ void MainWindow::BindSources()
     OptionsDialog::Operations &operations = optionsDialog->operations();
     operations = OptionsDialog::OperationsOn(*parts);
     connect(optionsDialog, &OptionsDialog::applied, this, &MainWindow::KeepOutputChoice);
+    connect(optionsDialog, &OptionsDialog::applied, this, [this, parts] {
+        if (OutputSizes)
+            OutputSizes->setCopyFittingStreams(parts->settings.CopyFittingStreams());
+    });
     operations.ShowError = [parts](const QString &message) { showError(parts->messages, message); };
 }
 

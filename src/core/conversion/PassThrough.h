@@ -1,0 +1,31 @@
+#pragma once
+
+#include "conversion/ConversionJob.h"
+#include "sources/StreamFacts.h"
+
+struct SourceRow;
+
+// Pass-through: a source whose streams already are what a job would write is copied, not
+// converted. The H.264, H.265 and M4A types, and AAC and MP3 for their own codecs, take it.
+namespace PassThrough {
+
+// Whether the output type may copy streams that fit.
+bool TypeTakesIt(int outputType);
+
+// Whether every stream the job's type writes is in the source as the job's options would
+// write it: the codec; for H.264 Constrained Baseline where the job writes that, else up to
+// High; H.265 Main; a level, frame size (either way round), frame rate and average bitrate
+// not above the job's (its cap); sound at no more than the job's sample rate, channels and
+// bitrate. The volume is not weighed: a copied stream keeps the source's loudness, which the
+// levels' gain is there to raise for small speakers. The job is one built for the type, before any size limit;
+// facts not known never fit, and a source must hold what the type writes (pictures for a
+// video type, sound for a sound type).
+bool Fits(const ConversionJob &job, int outputType, const StreamFacts &facts, bool hasPictures,
+          bool hasSound);
+
+// Fits for a source row, whose cut of seconds must also end within the size limit (in MB,
+// 0 for none) as it is: its share of the source's bytes, which must be known then.
+bool RowFits(const ConversionJob &job, int outputType, const SourceRow &row, double seconds,
+             double limitMB);
+
+} // namespace PassThrough
