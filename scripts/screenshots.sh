@@ -92,7 +92,7 @@ options=$(dialog_window 30) || fail "no Options dialog"
 xd_pointer_away
 sleep 0.3
 xd_shot "$options" "$shots/options-dialog$suffix.png"
-xd_click_control "$options" 384 204 73 25 468 # btnCancel
+xd_click_control "$options" 384 232 73 25 468 # btnCancel
 xd_wait_gone "$options" 30 || fail "the Options dialog stayed open"
 
 xd_click_control "$main" 555 391 110 40 # btnConvert
