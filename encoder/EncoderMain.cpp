@@ -75,6 +75,18 @@ EncoderOptions withLess(const EncoderOptions &options, bool pictures, int64_t si
     return next;
 }
 
+// Puts the complete output under its name and says the last lines: the notes follow the
+// progress, and the one about the output's name comes last, where the program looks for it.
+void finish(OutputFile &out, const std::string &shortfall)
+{
+    if (!shortfall.empty())
+        out.addNote(shortfall);
+    out.commit();
+    const std::string end = out.endText();
+    ssize_t ignored = ::write(STDERR_FILENO, end.data(), end.size());
+    (void)ignored;
+}
+
 } // namespace
 
 int runEncoder(int argc, char **argv, EncoderKind kind)
@@ -101,12 +113,7 @@ int runEncoder(int argc, char **argv, EncoderKind kind)
             OutputFile out(options.output, options.overwrite);
             ProgressReporter progress(STDERR_FILENO, cut.copiesVideo());
             cut.run(out.tempPath(), progress);
-            if (const std::string shortfall = cut.shortfallNote(); !shortfall.empty())
-                out.addNote(shortfall);
-            out.commit();
-            const std::string end = out.endText();
-            ssize_t ignored = ::write(STDERR_FILENO, end.data(), end.size());
-            (void)ignored;
+            finish(out, cut.shortfallNote());
             return 0;
         }
         std::optional<PassLog> passLog;
@@ -149,14 +156,7 @@ int runEncoder(int argc, char **argv, EncoderKind kind)
             again.open();
             converted = again.run(out.tempPath(), progress);
         }
-        // Notes follow the progress; the one about the output's name comes last, where the
-        // program looks for it.
-        if (!shortfall.empty())
-            out.addNote(shortfall);
-        out.commit();
-        const std::string end = out.endText();
-        ssize_t ignored = ::write(STDERR_FILENO, end.data(), end.size());
-        (void)ignored;
+        finish(out, shortfall);
         return 0;
     } catch (const EncoderError &e) {
         writeError(e.what());

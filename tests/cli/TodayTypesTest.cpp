@@ -61,6 +61,15 @@ void PrintTo(const LevelCase &c, std::ostream *os)
     *os << c.type << " " << c.level;
 }
 
+// A program folder of the command-line tool and the encoders, with an empty settings folder.
+void makeProgramFolder(const QString &app)
+{
+    ASSERT_TRUE(QDir().mkpath(app + "Config"));
+    const QString built = qEnvironmentVariable("CLIPWRIGHT_APP_DIR") + "/";
+    for (const char *name : {"clipwright-cli", "tcore", "mcore"})
+        ASSERT_TRUE(QFile::copy(built + name, app + name)) << name;
+}
+
 QString runTool(const QString &program, const QStringList &args, int *exitCode = nullptr)
 {
     QProcess process;
@@ -204,10 +213,7 @@ TEST(TodayTypesRate, ConstantQualityUnderTheLevelsCap)
 {
     QTemporaryDir dir;
     const QString app = dir.path() + "/Program/";
-    ASSERT_TRUE(QDir().mkpath(app + "Config"));
-    const QString built = qEnvironmentVariable("CLIPWRIGHT_APP_DIR") + "/";
-    for (const char *name : {"clipwright-cli", "tcore", "mcore"})
-        ASSERT_TRUE(QFile::copy(built + name, app + name)) << name;
+    ASSERT_NO_FATAL_FAILURE(makeProgramFolder(app));
     const double seconds = 6;
     const QString still = dir.path() + "/still.mp4";
     const QString hard = dir.path() + "/hard.mp4";
@@ -253,10 +259,7 @@ TEST(LosslessCut, KeepsTheSourcesStreamsInAFileOfItsKind)
 {
     QTemporaryDir dir;
     const QString app = dir.path() + "/Program/";
-    ASSERT_TRUE(QDir().mkpath(app + "Config"));
-    const QString built = qEnvironmentVariable("CLIPWRIGHT_APP_DIR") + "/";
-    for (const char *name : {"clipwright-cli", "tcore", "mcore"})
-        ASSERT_TRUE(QFile::copy(built + name, app + name)) << name;
+    ASSERT_NO_FATAL_FAILURE(makeProgramFolder(app));
     const QString phone = dir.path() + "/phone.mp4";
     const QString old = dir.path() + "/old.avi";
     int exitCode = -1;
@@ -309,10 +312,7 @@ TEST(PassThrough, AFittingClipIsCopiedUnlessAlwaysConvert)
 {
     QTemporaryDir dir;
     const QString app = dir.path() + "/Program/";
-    ASSERT_TRUE(QDir().mkpath(app + "Config"));
-    const QString built = qEnvironmentVariable("CLIPWRIGHT_APP_DIR") + "/";
-    for (const char *name : {"clipwright-cli", "tcore", "mcore"})
-        ASSERT_TRUE(QFile::copy(built + name, app + name)) << name;
+    ASSERT_NO_FATAL_FAILURE(makeProgramFolder(app));
     const QString clip = dir.path() + "/phone.mp4";
     int exitCode = -1;
     QString said = runTool("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",

@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+#include <sstream>
+
 using namespace enctest;
 
 namespace {
@@ -192,6 +194,33 @@ TEST(LosslessCut, RefusesWhatItCannotDoAndLeavesNoFile)
     }
     // Only the two files made above are left: no temporary file either.
     EXPECT_EQ(dir.entries().size(), 2u);
+}
+
+// A phone's variable frame rate (25 frames a second, then 10): the MP4 cut holds exactly the
+// source's pictures shown from the start to the end, however far apart they are.
+TEST(LosslessCut, AVariableFrameRateCutHoldsTheAskedPictures)
+{
+    TempDir dir;
+    const std::string source = dir.file("vfr.mp4");
+    ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=6", "-vf",
+            "setpts='if(lt(N,75),N/25,3+(N-75)/10)/TB'", "-fps_mode", "vfr", "-c:v", "libx264",
+            "-preset", "veryfast", "-g", "30", "-pix_fmt", "yuv420p", source});
+    const std::string out = dir.file("cut.mp4");
+    const RunResult r = run({tcorePath(), "-y", "-i", source, "-vcodec", "copy", "-acodec", "copy",
+                             "-ss", "2.3", "-t", "2", out});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    // The source's pictures shown in [2.3, 4.3).
+    const RunResult times = run({"/usr/bin/ffprobe", "-v", "error", "-select_streams", "v:0",
+                                 "-show_entries", "frame=pts_time", "-of", "csv=p=0", source});
+    long long expected = 0;
+    std::istringstream lines(times.output);
+    for (std::string line; std::getline(lines, line);) {
+        const double at = toDouble(line);
+        expected += at >= 2.3 - 1e-6 && at < 4.3 - 1e-6;
+    }
+    ASSERT_GT(expected, 20);
+    EXPECT_EQ(decodedFrames(out), expected);
+    EXPECT_EQ(decodeErrors(out), "");
 }
 
 } // namespace
