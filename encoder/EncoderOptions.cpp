@@ -260,12 +260,22 @@ EncoderOptions parseEncoderOptions(const std::vector<std::string> &args)
         throw EncoderError("no input file (-i) given");
     if (!haveOutput)
         throw EncoderError("no output file given");
-    if (copyVideo || copyAudio) {
-        // Passing one stream through beside an encoded other is not done (yet): a cut
-        // copies both or converts both.
+    if (copyAudio && !copyVideo && !o.videoCodec.empty()) {
+        // The sound copied beside pictures that are converted: the sound's options and a
+        // size limit (which would lower its bitrate) do not apply.
+        for (const std::string &name : given) {
+            if (name == "-ab" || name == "-ar" || name == "-ac" || name == "-sizelimit" ||
+                name == "-vn" || (name == "-vol" && o.volumePercent != 100))
+                throw EncoderError(name + " cannot go with -acodec copy: the sound is kept as "
+                                          "it is");
+        }
+        o.copyAudio = true;
+    } else if (copyVideo || copyAudio) {
+        // The pictures are copied only with the sound: a cut copies both.
         if (!copyVideo || !copyAudio)
-            throw EncoderError("-vcodec copy and -acodec copy go together: copying one stream "
-                               "while converting the other is not supported");
+            throw EncoderError("-vcodec copy goes with -acodec copy, and -acodec copy alone "
+                               "with a video codec: copying the pictures while converting "
+                               "the sound is not supported");
         o.copyStreams = true;
         for (const std::string &name : given) {
             if (std::find_if(kConvertingOptions.begin(), kConvertingOptions.end(),

@@ -20,6 +20,8 @@ struct EncoderOptions
     // -vcodec copy -acodec copy: a lossless cut, the source's streams copied as they are
     // into the container the output's extension names.
     bool copyStreams = false;
+    // -vcodec h264 ... -acodec copy: the pictures converted, the sound copied as it is.
+    bool copyAudio = false;
     bool noVideo = false;
     std::optional<int> videoBitrateK;
     int width = 0; // 0: the source's size

@@ -13,6 +13,7 @@
 #include "StreamEncoder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <mutex>
@@ -51,6 +52,11 @@ struct Transcoder::Impl
     std::unique_ptr<OutputStream> audio;
     FramePtr frame{av_frame_alloc()};
     double convertedSeconds = 0; // the output's length, once run has ended
+    // A sound copied as it is (-acodec copy): its output stream, whether the cut's end was
+    // reached, and how far the copied packets reach from the cut's start.
+    AVStream *copiedAudio = nullptr;
+    bool audioCopyDone = false;
+    int64_t copiedAudioUs = 0;
     PacketPtr packet{av_packet_alloc()};
 
     // The first failure of any thread.
@@ -76,6 +82,7 @@ struct Transcoder::Impl
     void reopenInput();
     void startStreams();
     void decode(ChosenStream &in, OutputStream &out, const AVPacket *pkt);
+    void copyAudioPacket(const AVPacket *pkt);
     void fail(std::exception_ptr error);
     void endStreams();
     void stopStreams();
@@ -84,7 +91,8 @@ struct Transcoder::Impl
     ProgressReporter::Status status() const;
     bool allRead() const
     {
-        return (!video || !video->wantsFrames()) && (!audio || !audio->wantsFrames());
+        return (!video || !video->wantsFrames()) && (!audio || !audio->wantsFrames()) &&
+               (!copiedAudio || audioCopyDone);
     }
 };
 
@@ -115,6 +123,13 @@ void Transcoder::Impl::pickStreams()
     if (!videoIn.active() && !audioIn.active() && options.passStage != 1)
         throw EncoderError("the input \"" + source.path +
                            "\" has no audio or video stream that this output can hold");
+    if (options.copyAudio && audioIn.active()) {
+        const AVOutputFormat *format = av_guess_format(container.c_str(), nullptr, nullptr);
+        const AVCodecID id = audioIn.stream->codecpar->codec_id;
+        if (!format || avformat_query_codec(format, id, FF_COMPLIANCE_NORMAL) != 1)
+            throw EncoderError(std::string("the ") + avcodec_get_name(id) + " audio of \"" +
+                               source.path + "\" cannot be copied into " + container);
+    }
     discardOtherStreams(ic, videoIn.index, audioIn.index);
 }
 
@@ -124,14 +139,27 @@ void Transcoder::Impl::openOutput(const std::string &writePath)
                                     options.frontIndex, options.output);
     if (videoIn.active())
         videoEncoder = StreamEncoder::openVideo(options, container, videoPlan, *muxer);
-    if (audioIn.active())
+    if (audioIn.active() && !options.copyAudio)
         audioEncoder = StreamEncoder::openAudio(options, container, audioPlan, *muxer);
+    if (audioIn.active() && options.copyAudio) {
+        copiedAudio = muxer->addStream();
+        checkAv(avcodec_parameters_copy(copiedAudio->codecpar, audioIn.stream->codecpar),
+                "copy the sound stream");
+        copiedAudio->codecpar->codec_tag = 0;
+        // The encoder's delay lies at the source's own start; a cut elsewhere has none.
+        if (startSeconds() > 0)
+            copiedAudio->codecpar->initial_padding = 0;
+        copiedAudio->time_base = audioIn.stream->time_base;
+        copiedAudio->disposition = audioIn.stream->disposition;
+    }
 
     std::vector<StreamPair> kept;
     if (videoEncoder)
         kept.emplace_back(videoIn.stream, videoEncoder->stream());
     if (audioEncoder)
         kept.emplace_back(audioIn.stream, audioEncoder->stream());
+    if (copiedAudio)
+        kept.emplace_back(audioIn.stream, copiedAudio);
     copyTags(input.context(), kept, muxer->context());
     muxer->start();
 }
@@ -186,7 +214,7 @@ void Transcoder::Impl::startStreams()
         video =
             std::make_unique<OutputStream>(std::move(setup), std::move(videoEncoder), onFailure);
     }
-    if (audioIn.active()) {
+    if (audioIn.active() && !copiedAudio) {
         OutputStream::Setup setup;
         setup.timeBase = audioIn.stream->time_base;
         setup.startOffset = audioIn.startOffset;
@@ -214,6 +242,43 @@ void Transcoder::Impl::decode(ChosenStream &in, OutputStream &out, const AVPacke
         out.handOver(decoded, other);
         return out.wantsFrames();
     });
+}
+
+// A packet of the copied sound: kept when most of it lies within the cut, moved so that the
+// cut's start is the output's start, as the converted pictures are.
+void Transcoder::Impl::copyAudioPacket(const AVPacket *pkt)
+{
+    const AVStream *in = audioIn.stream;
+    const int64_t ts = pkt->pts != AV_NOPTS_VALUE ? pkt->pts : pkt->dts;
+    if (ts == AV_NOPTS_VALUE)
+        return;
+    const int64_t at = av_rescale_q(ts - audioIn.startOffset, in->time_base, AV_TIME_BASE_Q);
+    int64_t length = av_rescale_q(pkt->duration, in->time_base, AV_TIME_BASE_Q);
+    const AVCodecParameters *par = in->codecpar;
+    if (length <= 0 && par->frame_size > 0 && par->sample_rate > 0)
+        length = int64_t{par->frame_size} * AV_TIME_BASE / par->sample_rate;
+    const int64_t startUs = std::llround(startSeconds() * AV_TIME_BASE);
+    if (options.durationSeconds &&
+        at + length / 2 >= startUs + std::llround(*options.durationSeconds * AV_TIME_BASE)) {
+        audioCopyDone = true;
+        return;
+    }
+    if (at + length / 2 < startUs)
+        return;
+    PacketPtr copy(av_packet_clone(pkt));
+    if (!copy)
+        throw EncoderError("out of memory");
+    const int64_t shift =
+        audioIn.startOffset + av_rescale_q(startUs, AV_TIME_BASE_Q, in->time_base);
+    if (copy->pts != AV_NOPTS_VALUE)
+        copy->pts -= shift;
+    if (copy->dts != AV_NOPTS_VALUE)
+        copy->dts -= shift;
+    av_packet_rescale_ts(copy.get(), in->time_base, copiedAudio->time_base);
+    copy->stream_index = copiedAudio->index;
+    copy->pos = -1;
+    muxer->write(copy.get());
+    copiedAudioUs = std::max(copiedAudioUs, at + length - startUs);
 }
 
 // Keeps the first failure of any thread and ends the others' work.
@@ -270,6 +335,8 @@ ProgressReporter::Status Transcoder::Impl::status() const
     double videoSeconds = videoIn.active() ? producedFrames() / av_q2d(videoPlan.frameRate) : 0.0;
     double audioSeconds =
         audioIn.active() && sampleRate ? static_cast<double>(producedSamples()) / sampleRate : 0.0;
+    if (copiedAudio)
+        audioSeconds = static_cast<double>(copiedAudioUs) / AV_TIME_BASE;
     s.seconds = std::max(videoSeconds, audioSeconds);
     return s;
 }
@@ -291,7 +358,7 @@ void Transcoder::open()
     if (d.videoIn.active())
         d.videoPlan = planVideo(d.options, d.source.deliveredFps, d.input.context(),
                                 d.videoIn.stream, d.source.path);
-    if (d.audioIn.active())
+    if (d.audioIn.active() && !d.options.copyAudio)
         d.audioPlan = planAudio(d.options, d.container, d.audioIn.stream->codecpar);
 }
 
@@ -332,6 +399,8 @@ double Transcoder::run(const std::string &writePath, ProgressReporter &progress)
                 d.decode(d.videoIn, *d.video, pkt);
             else if (pkt->stream_index == d.audioIn.index && d.audio && d.audio->wantsFrames())
                 d.decode(d.audioIn, *d.audio, pkt);
+            else if (pkt->stream_index == d.audioIn.index && d.copiedAudio && !d.audioCopyDone)
+                d.copyAudioPacket(pkt);
             av_packet_unref(pkt);
             progress.update(d.status());
         }
@@ -343,7 +412,7 @@ double Transcoder::run(const std::string &writePath, ProgressReporter &progress)
     if (d.firstError)
         std::rethrow_exception(d.firstError);
 
-    if (d.producedFrames() == 0 && d.producedSamples() == 0) {
+    if (d.producedFrames() == 0 && d.producedSamples() == 0 && d.copiedAudioUs == 0) {
         int64_t duration = d.input.context()->duration;
         if (d.startSeconds() > 0 && duration > 0 &&
             d.startSeconds() * AV_TIME_BASE >= static_cast<double>(duration))

@@ -2,6 +2,7 @@
 
 #include "conversion/BatchPace.h"
 #include "CliOptions.h"
+#include "CliReport.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,7 +10,6 @@
 #include <atomic>
 #include <memory>
 
-class CliReport;
 class IMediaProbe;
 class ProgramParts;
 class RunningJob;
@@ -54,7 +54,7 @@ private:
     // Logs and reports how a job ended; output is the name it claimed, copied whether it
     // copied the source's streams. False when it was stopped.
     bool reportEnd(const QString &source, QString output, const EncoderResult &result,
-                   bool stopped, double seconds, bool copied);
+                   bool stopped, double seconds, CliReport::Copied copied);
 
     ProgramParts &m_parts;
     IMediaProbe &m_probe;

@@ -25,8 +25,10 @@ public:
     // warning: what the user should know about a converted file ("ended at 0:07 of 0:15:
     // the file is incomplete"), or empty text. copied: the source's streams were copied as
     // they are, not converted.
+    // What of a source went into its output as it was: nothing, its sound, or all of it.
+    enum class Copied { Nothing, Sound, All };
     void Done(const QString &file, const QString &output, qint64 bytes, double seconds,
-              const QString &warning = QString(), bool copied = false);
+              const QString &warning = QString(), Copied copied = Copied::Nothing);
     void Failed(const QString &file, const QString &reason);
     // The last JSON line: how many converted and how many failed.
     void Summary();

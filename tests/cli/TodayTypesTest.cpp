@@ -326,7 +326,7 @@ TEST(PassThrough, AFittingClipIsCopiedUnlessAlwaysConvert)
     said = runTool(app + "clipwright-cli",
                    {"--json", "-t", "h264", "-q", "excellent", "-o", out, clip}, &exitCode);
     ASSERT_EQ(exitCode, 0) << said.toStdString();
-    EXPECT_TRUE(said.contains("\"output\":\"" + out + "/phone.mp4\",") && said.contains("\"copied\":true"))
+    EXPECT_TRUE(said.contains("\"output\":\"" + out + "/phone.mp4\",") && said.contains("\"copied\":\"all\""))
         << said.toStdString();
     const auto packets = [](const QString &file) {
         int code = -1;

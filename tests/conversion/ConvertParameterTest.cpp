@@ -173,6 +173,30 @@ TEST_F(ConvertParameterTest, StreamsThatAlreadyFitAreCopied)
     m_proc.jobs.Build("/v/clip.mp4");
     m_proc.jobs.ClaimedOutput.Release();
     EXPECT_FALSE(JobBuilder::CopiesStreams(m_proc.jobs.Job));
+    EXPECT_FALSE(JobBuilder::CopiesSound(m_proc.jobs.Job));
+
+    // Pictures above the level's cap are converted, and the sound that fits is copied beside
+    // them; not under a size limit, which may lower the sound.
+    m_proc.settings.SetCopyFittingStreams(true);
+    for (const double limitMB : {0.0, 10.0}) {
+        SCOPED_TRACE(limitMB);
+        choose(h264, Excellent);
+        m_proc.jobs.SizeLimitMB = limitMB;
+        m_proc.sources.clear();
+        SourceRow row = SourceRow::ForNewSource("/v/clip.mp4", "300 MB", "00:10:00", 600000);
+        row.facts = phone;
+        row.facts.pictures.bitrate = 8000000;
+        row.sizeBytes = 300LL * 1024 * 1024;
+        m_proc.sources.appendRow(row);
+        const QString line = m_proc.jobs.Build("/v/clip.mp4");
+        m_proc.jobs.ClaimedOutput.Release();
+        EXPECT_FALSE(JobBuilder::CopiesStreams(m_proc.jobs.Job));
+        EXPECT_EQ(JobBuilder::CopiesSound(m_proc.jobs.Job), limitMB == 0) << line.toStdString();
+        EXPECT_EQ(line.contains(" -vcodec h264 -acodec copy -movflags faststart -b 3000 -s 1280x720 "),
+                  limitMB == 0)
+            << line.toStdString();
+        EXPECT_EQ(line.contains(" -ab "), limitMB > 0) << line.toStdString();
+    }
 }
 
 } // namespace

@@ -147,6 +147,39 @@ TEST(LosslessCut, KeepsTheCodecsInEachKindOfFile)
     }
 }
 
+// The sound copied beside pictures that are converted: its packets as they were, cut at
+// the frames nearest to the cut and starting with the pictures.
+TEST(LosslessCut, TheSoundIsCopiedBesideConvertedPictures)
+{
+    TempDir dir;
+    const std::string source = dir.file("clip.mp4");
+    std::vector<std::string> args = rampInputs("320x240", 25, 4.0, 48000, 2);
+    for (const char *word : {"-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p",
+                             "-c:a", "aac", "-shortest"})
+        args.push_back(word);
+    args.push_back(source);
+    ffmpeg(args);
+    const std::string out = dir.file("out.mp4");
+    const RunResult r = run({tcorePath(), "-y", "-i", source, "-vcodec", "h264", "-acodec", "copy",
+                             "-s", "176x144", "-b", "200", "-ss", "1.3", "-t", "2", out});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(probe(out, "v:0").at("width"), "176");
+    EXPECT_EQ(decodedFrames(out), 50);
+    const auto soundPackets = [](const std::string &file) {
+        return "\n" + run({"/usr/bin/ffprobe", "-v", "error", "-select_streams", "a:0",
+                           "-show_entries", "packet=size", "-of", "csv=p=0", file},
+                          60)
+                          .output;
+    };
+    const std::string kept = soundPackets(out);
+    ASSERT_GT(kept.size(), 1u);
+    EXPECT_NE(soundPackets(source).find(kept), std::string::npos);
+    const double frame = 1024.0 / 48000;
+    EXPECT_NEAR(toDouble(probe(out, "a:0").at("duration")), 2.0, frame);
+    EXPECT_NEAR(toDouble(probe(out, "a:0").at("start_time")), 0.0, frame);
+    EXPECT_EQ(decodeErrors(out), "");
+}
+
 // Asked for what a cut cannot do, tcore says why on one "Error:" line and leaves no file.
 TEST(LosslessCut, RefusesWhatItCannotDoAndLeavesNoFile)
 {
@@ -172,7 +205,8 @@ TEST(LosslessCut, RefusesWhatItCannotDoAndLeavesNoFile)
         const char *output;
         const char *reason;
     } cases[] = {
-        {"one stream copied", clip, "-vcodec copy -acodec aac", "a.mp4", "go together"},
+        {"the pictures copied alone", clip, "-vcodec copy -acodec aac", "a.mp4", "goes with -acodec copy"},
+        {"a copied sound resampled", clip, "-vcodec h264 -acodec copy -ar 22050", "g.mp4", "-ar cannot go"},
         {"a frame size", clip, "-vcodec copy -acodec copy -s 320x240", "b.mp4", "-s cannot go"},
         {"a bitrate", clip, "-vcodec copy -acodec copy -b 300", "c.mp4", "-b cannot go"},
         {"past the end", clip, "-vcodec copy -acodec copy -ss 10 -t 2", "d.mp4", "past the end"},

@@ -201,6 +201,13 @@ QString JobBuilder::Build(const QString &s, int row)
         job.CodecArg = EncoderArguments::Codec(ConfigInfo::kCopyOutputType);
         return buildCopy(s, EncoderArguments::OutputExtension(t));
     }
+    // Else its sound may still be copied beside the converted pictures.
+    if (m_settings.CopyFittingStreams() && soundFits(t, s, row)) {
+        job.CodecArg.replace(QStringLiteral(" -acodec aac"), QStringLiteral(" -acodec copy"));
+        for (QString *fragment :
+             {&job.AudioBitrateArg, &job.VolumeArg, &job.ChannelsArg, &job.SampleRateArg})
+            fragment->clear();
+    }
     job.SizeLimitArg.clear();
     if (SizeLimitMB > 0)
         fitIntoSizeLimit(t, s);
@@ -311,6 +318,17 @@ void JobBuilder::SetLevelFragments(ConversionJob &job, OptionLists &boxes, int t
 bool JobBuilder::CopiesStreams(const ConversionJob &job)
 {
     return job.CodecArg == EncoderArguments::Codec(ConfigInfo::kCopyOutputType);
+}
+
+bool JobBuilder::CopiesSound(const ConversionJob &job)
+{
+    return job.CodecArg.contains(QLatin1String(" -acodec copy"));
+}
+
+bool JobBuilder::soundFits(int t, const QString &s, int row)
+{
+    const int index = CutRowFor(s, row);
+    return index >= 0 && PassThrough::SoundFits(Job, t, m_sources.row(index), SizeLimitMB);
 }
 
 bool JobBuilder::streamsFit(int t, const QString &s, int row)

@@ -55,6 +55,9 @@ public:
     static void SetLevelFragments(ConversionJob &job, OptionLists &boxes, int t);
     // Whether a job copies the source's streams rather than converting them.
     static bool CopiesStreams(const ConversionJob &job);
+    // Whether a job copies the source's sound (alone beside converted pictures, or with
+    // them).
+    static bool CopiesSound(const ConversionJob &job);
     // The output name the current job holds on disk from its building to its end.
     OutputClaim ClaimedOutput;
     // The folder, with trailing "/", the RealMedia script of the next job is written to;
@@ -100,6 +103,8 @@ private:
     // Whether the source's streams already are what the job built so far writes, within
     // the size limit.
     bool streamsFit(int t, const QString &s, int row);
+    // Whether the source's sound can be copied beside the pictures the job converts.
+    bool soundFits(int t, const QString &s, int row);
 
     OutputOptions &m_options;
     SourceListModel &m_sources;

@@ -97,6 +97,14 @@ bool Fits(const ConversionJob &job, int outputType, const StreamFacts &facts, bo
     return !hasSound || soundFits(job, facts.sound, soundCodec);
 }
 
+bool SoundFits(const ConversionJob &job, int outputType, const SourceRow &row, double limitMB)
+{
+    return (outputType == ConfigInfo::kH264OutputType ||
+            outputType == ConfigInfo::kH265OutputType) &&
+           limitMB <= 0 && row.hasPictures && row.hasSound &&
+           soundFits(job, row.facts.sound, QStringLiteral("aac"));
+}
+
 bool RowFits(const ConversionJob &job, int outputType, const SourceRow &row, double seconds,
              double limitMB)
 {

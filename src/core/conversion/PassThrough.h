@@ -23,6 +23,11 @@ bool TypeTakesIt(int outputType);
 bool Fits(const ConversionJob &job, int outputType, const StreamFacts &facts, bool hasPictures,
           bool hasSound);
 
+// For H.264 and H.265 jobs whose pictures are converted: whether the source row's sound can
+// be copied beside them (AAC within the job's sample rate, channels and bitrate). Not under a
+// size limit, which may need the sound's bitrate lowered.
+bool SoundFits(const ConversionJob &job, int outputType, const SourceRow &row, double limitMB);
+
 // Fits for a source row, whose cut of seconds must also end within the size limit (in MB,
 // 0 for none) as it is: its share of the source's bytes, which must be known then.
 bool RowFits(const ConversionJob &job, int outputType, const SourceRow &row, double seconds,
