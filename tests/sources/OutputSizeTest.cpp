@@ -180,7 +180,23 @@ TEST_F(OutputSizeTest, ASourceThatAlreadyFitsIsItsShare)
     EXPECT_NE(converted, "3 MB");
     choose(ConfigInfo::kH264OutputType, 3);
     column.setCopyFittingStreams(false);
-    EXPECT_NE(rows().cell(0, SourceRow::kOutputSizeColumn), "3 MB");
+    const QString convertedExcellent = rows().cell(0, SourceRow::kOutputSizeColumn);
+    EXPECT_NE(convertedExcellent, "3 MB");
+    column.setCopyFittingStreams(true);
+    // Pictures beyond the cap are converted; the sound, copied, counts at its own bitrate.
+    SourceRow fast = rows().row(0);
+    fast.facts.pictures.bitrate = 8000000;
+    fast.facts.sound = {"aac", 48000, 1, 24000};
+    fast.setCell(SourceRow::kCutColumn, "00:01:40");
+    rows().clear();
+    rows().appendRow(fast);
+    const int h264 = ConfigInfo::kH264OutputType;
+    const bool bound = OutputSizeEstimate::IsUpperBound(h264, false);
+    const QString copiedSound =
+        OutputSizeEstimate::RowText(OutputSizeEstimate::Bytes(m_proc.optionLists, h264, 100, 24000), bound);
+    EXPECT_EQ(rows().cell(0, SourceRow::kOutputSizeColumn), copiedSound);
+    EXPECT_NE(copiedSound,
+              OutputSizeEstimate::RowText(OutputSizeEstimate::Bytes(m_proc.optionLists, h264, 100), bound));
 }
 
 TEST_F(OutputSizeTest, EstimateMeetsTheRealSizeOfTheSoundTypes)

@@ -27,7 +27,7 @@ double numberOf(const OptionListModel &list, double fallback)
 
 } // namespace
 
-qint64 Bytes(OptionLists &boxes, int t, double seconds)
+qint64 Bytes(OptionLists &boxes, int t, double seconds, qint64 copiedSoundBitrate)
 {
     if (seconds <= 0 || t < 0 || t >= ConfigInfo::kOutputTypeCount ||
         t == ConfigInfo::kCopyOutputType)
@@ -48,6 +48,8 @@ qint64 Bytes(OptionLists &boxes, int t, double seconds)
     } else if (codecs.contains(QLatin1String("mp3"))) {
         audioBytesPerSecond = encoder::NearestMp3Bitrate(sampleRate, audioK) * 1000.0 / 8;
     }
+    if (copiedSoundBitrate > 0)
+        audioBytesPerSecond = copiedSoundBitrate / 8.0;
 
     double videoBytesPerSecond = 0;
     double framesPerSecond = 0;

@@ -109,7 +109,11 @@ void OutputSizeColumn::refresh()
             // The cut's own packets: no limit lowers them.
             bytes = OutputSizeEstimate::CopyBytes(row.sizeBytes, row.durationMs, double(seconds));
         } else {
-            bytes = OutputSizeEstimate::Bytes(m_boxes, type, double(seconds));
+            // The sound that fits is copied beside the converted pictures.
+            const bool soundCopied =
+                copyFitting && PassThrough::SoundFits(level, type, row, m_limitMB);
+            bytes = OutputSizeEstimate::Bytes(m_boxes, type, double(seconds),
+                                              soundCopied ? row.facts.sound.bitrate : 0);
             if (m_limitMB > 0)
                 bytes = std::min(bytes, qint64(m_limitMB * 1048576.0));
         }
