@@ -6,10 +6,11 @@
 
 namespace encoder {
 
-ChosenStream chooseStream(AVFormatContext *input, AVMediaType type, bool besideBusyEncoder)
+ChosenStream chooseStream(AVFormatContext *input, AVMediaType type, bool besideBusyEncoder,
+                          bool inFileOrder)
 {
     std::vector<int> order;
-    int best = av_find_best_stream(input, type, -1, -1, nullptr, 0);
+    int best = inFileOrder ? -1 : av_find_best_stream(input, type, -1, -1, nullptr, 0);
     if (best >= 0)
         order.push_back(best);
     for (unsigned i = 0; i < input->nb_streams; ++i) {

@@ -17,8 +17,10 @@ struct ChosenStream
 
 // Chooses the stream of that kind that libavformat ranks best, else the first other one
 // whose decoder opens. Cover pictures, pictures without a size and sound without a rate or
-// channels are passed over. besideBusyEncoder: see decoderThreads.
-ChosenStream chooseStream(AVFormatContext *input, AVMediaType type, bool besideBusyEncoder);
+// channels are passed over. besideBusyEncoder: see decoderThreads. inFileOrder: the first
+// such stream in the file instead, as the program measured it and a lossless cut keeps it.
+ChosenStream chooseStream(AVFormatContext *input, AVMediaType type, bool besideBusyEncoder,
+                          bool inFileOrder = false);
 
 // Whether the input holds a picture stream at all (cover pictures aside), decodable or not.
 bool hasPictureStream(const AVFormatContext *input);

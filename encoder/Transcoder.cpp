@@ -106,7 +106,8 @@ void Transcoder::Impl::pickStreams()
         videoIn = chooseStream(ic, AVMEDIA_TYPE_VIDEO, encoderUsesEveryCore());
     // The analysis pass looks at the pictures only.
     if (options.passStage != 1)
-        audioIn = chooseStream(ic, AVMEDIA_TYPE_AUDIO, false);
+        // A sound copied as it is is the one the program found fitting: the file's first.
+        audioIn = chooseStream(ic, AVMEDIA_TYPE_AUDIO, false, options.copyAudio);
     // An H.264 or H.265 type without pictures would be a sound file under a video name, which
     // messengers and phones show as a broken video: it is refused. The older types keep what
     // they always did and hold the sound alone.

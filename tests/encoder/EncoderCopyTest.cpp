@@ -154,8 +154,12 @@ TEST(LosslessCut, TheSoundIsCopiedBesideConvertedPictures)
     TempDir dir;
     const std::string source = dir.file("clip.mp4");
     std::vector<std::string> args = rampInputs("320x240", 25, 4.0, 48000, 2);
-    for (const char *word : {"-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p",
-                             "-c:a", "aac", "-shortest"})
+    // A second sound track that libavformat ranks higher (the default one, with more
+    // channels and bits): the first is the one copied, as the program measured it.
+    for (const char *word : {"-map", "0:v", "-map", "1:a", "-map", "1:a", "-c:v", "libx264",
+                             "-preset", "veryfast", "-pix_fmt", "yuv420p", "-c:a", "aac",
+                             "-b:a:0", "96k", "-b:a:1", "256k", "-ac:a:1", "6", "-disposition:a:0", "0",
+                             "-disposition:a:1", "default", "-shortest"})
         args.push_back(word);
     args.push_back(source);
     ffmpeg(args);
@@ -175,6 +179,8 @@ TEST(LosslessCut, TheSoundIsCopiedBesideConvertedPictures)
     ASSERT_GT(kept.size(), 1u);
     EXPECT_NE(soundPackets(source).find(kept), std::string::npos);
     const double frame = 1024.0 / 48000;
+    EXPECT_EQ(streamCount(out, 'a'), 1);
+    EXPECT_EQ(probe(out, "a:0").at("channels"), "2");
     EXPECT_NEAR(toDouble(probe(out, "a:0").at("duration")), 2.0, frame);
     EXPECT_NEAR(toDouble(probe(out, "a:0").at("start_time")), 0.0, frame);
     EXPECT_EQ(decodeErrors(out), "");
