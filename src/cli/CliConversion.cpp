@@ -95,14 +95,6 @@ qint64 steadyMs()
 }
 
 
-// What of a job's source goes into its output as it is.
-CliReport::Copied copiedOf(const ConversionJob &job)
-{
-    if (JobBuilder::CopiesStreams(job))
-        return CliReport::Copied::All;
-    return JobBuilder::CopiesSound(job) ? CliReport::Copied::Sound : CliReport::Copied::Nothing;
-}
-
 } // namespace
 
 CliConversion::CliConversion(ProgramParts &parts, IMediaProbe &probe,
@@ -320,12 +312,12 @@ bool CliConversion::convert(const QString &source, int row, const std::atomic<in
     // A job that completed before the stop reached it is done, not stopped: its output is on
     // the disk and counted.
     const bool complete = result.started && result.exitCode == 0;
-    return reportEnd(source, output, result, stopped && !complete, seconds, copiedOf(job));
+    return reportEnd(source, output, result, stopped && !complete, seconds, PassThrough::CopiedBy(job));
 }
 
 bool CliConversion::reportEnd(const QString &source, QString output,
                               const EncoderResult &result, bool stopped, double seconds,
-                              CliReport::Copied copied)
+                              PassThrough::Copy copied)
 {
     const QString failure = JobFailure::LogLine(source, result, stopped);
     if (stopped) {
@@ -466,7 +458,7 @@ void CliConversion::convertSideBySide(int jobsAtOnce, const std::atomic<int> &st
             // A job that completed before the stop reached it is done, not stopped.
             const bool complete = result.started && result.exitCode == 0;
             reportEnd(job->Source, slot.output, result, stopped && !complete, seconds,
-                      copiedOf(job->Job));
+                      PassThrough::CopiedBy(job->Job));
             ended = true;
         }
         if (!running && !ended && (stopped || row >= list.count()))

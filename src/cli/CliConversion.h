@@ -1,8 +1,8 @@
 #pragma once
 
 #include "conversion/BatchPace.h"
+#include "conversion/PassThrough.h"
 #include "CliOptions.h"
-#include "CliReport.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,6 +10,7 @@
 #include <atomic>
 #include <memory>
 
+class CliReport;
 class IMediaProbe;
 class ProgramParts;
 class RunningJob;
@@ -54,7 +55,7 @@ private:
     // Logs and reports how a job ended; output is the name it claimed, copied whether it
     // copied the source's streams. False when it was stopped.
     bool reportEnd(const QString &source, QString output, const EncoderResult &result,
-                   bool stopped, double seconds, CliReport::Copied copied);
+                   bool stopped, double seconds, PassThrough::Copy copied);
 
     ProgramParts &m_parts;
     IMediaProbe &m_probe;

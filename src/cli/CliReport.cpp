@@ -125,15 +125,15 @@ void CliReport::Progress(const QString &file, int percent, std::optional<double>
 }
 
 void CliReport::Done(const QString &file, const QString &output, qint64 bytes, double seconds,
-                     const QString &warning, Copied copied)
+                     const QString &warning, PassThrough::Copy copied)
 {
     ++m_converted;
     m_lastPercent = -1;
     m_lastProgressMs = -1;
     if (m_json) {
         JsonMembers done{{"event", "done"}, {"file", file}, {"output", output}, {"bytes", bytes}};
-        if (copied != Copied::Nothing)
-            done.emplace_back("copied", copied == Copied::All ? "all" : "sound");
+        if (copied != PassThrough::Copy::Nothing)
+            done.emplace_back("copied", copied == PassThrough::Copy::All ? "all" : "sound");
         if (!warning.isEmpty())
             done.emplace_back("warning", warning);
         line(jsonLine(done));
@@ -141,8 +141,8 @@ void CliReport::Done(const QString &file, const QString &output, qint64 bytes, d
         QString text = QStringLiteral("ok  %1 -> %2 (%3, %4 s%5)")
                            .arg(shownName(file), shownName(output), FileSizeText::Of(bytes),
                                 QString::number(seconds, 'f', 1),
-                                copied == Copied::All     ? QStringLiteral(", copied")
-                                : copied == Copied::Sound ? QStringLiteral(", sound copied")
+                                copied == PassThrough::Copy::All     ? QStringLiteral(", copied")
+                                : copied == PassThrough::Copy::Sound ? QStringLiteral(", sound copied")
                                                           : QString());
         if (!warning.isEmpty())
             text += QStringLiteral("; warning: ") + warning;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "conversion/PassThrough.h"
+
 #include <QString>
 
 #include <cstdio>
@@ -23,12 +25,11 @@ public:
     void Progress(const QString &file, int percent, std::optional<double> speed = std::nullopt,
                   std::optional<qint64> runLeftMs = std::nullopt);
     // warning: what the user should know about a converted file ("ended at 0:07 of 0:15:
-    // the file is incomplete"), or empty text. copied: the source's streams were copied as
-    // they are, not converted.
-    // What of a source went into its output as it was: nothing, its sound, or all of it.
-    enum class Copied { Nothing, Sound, All };
+    // the file is incomplete"), or empty text. copied: what of the source went into the
+    // output as it was.
     void Done(const QString &file, const QString &output, qint64 bytes, double seconds,
-              const QString &warning = QString(), Copied copied = Copied::Nothing);
+              const QString &warning = QString(),
+              PassThrough::Copy copied = PassThrough::Copy::Nothing);
     void Failed(const QString &file, const QString &reason);
     // The last JSON line: how many converted and how many failed.
     void Summary();

@@ -157,7 +157,7 @@ TEST_F(ConvertParameterTest, StreamsThatAlreadyFitAreCopied)
         m_proc.sources.appendRow(row);
         const QString line = m_proc.jobs.Build("/v/clip.mp4");
         m_proc.jobs.ClaimedOutput.Release();
-        EXPECT_EQ(JobBuilder::CopiesStreams(m_proc.jobs.Job), c.copiedInto != nullptr) << line.toStdString();
+        EXPECT_EQ(PassThrough::CopiedBy(m_proc.jobs.Job) == PassThrough::Copy::All, c.copiedInto != nullptr) << line.toStdString();
         if (c.copiedInto) {
             const bool mp4 = QString(c.copiedInto).endsWith(".mp4") || QString(c.copiedInto).endsWith(".m4a");
             EXPECT_TRUE(line.endsWith(QString(" -vcodec copy -acodec copy -ss 00:00:10 -t 10") +
@@ -172,8 +172,7 @@ TEST_F(ConvertParameterTest, StreamsThatAlreadyFitAreCopied)
     m_proc.settings.SetCopyFittingStreams(false);
     m_proc.jobs.Build("/v/clip.mp4");
     m_proc.jobs.ClaimedOutput.Release();
-    EXPECT_FALSE(JobBuilder::CopiesStreams(m_proc.jobs.Job));
-    EXPECT_FALSE(JobBuilder::CopiesSound(m_proc.jobs.Job));
+    EXPECT_EQ(PassThrough::CopiedBy(m_proc.jobs.Job), PassThrough::Copy::Nothing);
 
     // Pictures above the level's cap are converted, and the sound that fits is copied beside
     // them; not under a size limit, which may lower the sound.
@@ -190,8 +189,9 @@ TEST_F(ConvertParameterTest, StreamsThatAlreadyFitAreCopied)
         m_proc.sources.appendRow(row);
         const QString line = m_proc.jobs.Build("/v/clip.mp4");
         m_proc.jobs.ClaimedOutput.Release();
-        EXPECT_FALSE(JobBuilder::CopiesStreams(m_proc.jobs.Job));
-        EXPECT_EQ(JobBuilder::CopiesSound(m_proc.jobs.Job), limitMB == 0) << line.toStdString();
+        EXPECT_EQ(PassThrough::CopiedBy(m_proc.jobs.Job),
+                  limitMB == 0 ? PassThrough::Copy::Sound : PassThrough::Copy::Nothing)
+            << line.toStdString();
         EXPECT_EQ(line.contains(" -vcodec h264 -acodec copy -movflags faststart -b 3000 -s 1280x720 "),
                   limitMB == 0)
             << line.toStdString();

@@ -192,17 +192,15 @@ QString JobBuilder::Build(const QString &s, int row)
                          QCoreApplication::translate("JobBuilder", kEmptyCut).arg(CutStart, end));
     }
 
-    job.CodecArg = EncoderArguments::Codec(t);
     if (t == ConfigInfo::kCopyOutputType)
         return buildCopy(s, EncoderArguments::CopyExtension(s));
     SetLevelFragments(job, boxes, t);
-    // A source whose streams already are what the job would write is copied as it is.
-    if (m_settings.CopyFittingStreams() && streamsFit(t, s, row)) {
-        job.CodecArg = EncoderArguments::Codec(ConfigInfo::kCopyOutputType);
+    // A source whose streams already are what the job would write is copied as it is, or
+    // at least its sound is, beside the converted pictures.
+    const PassThrough::Copy copy = copyFor(t, s, row);
+    if (copy == PassThrough::Copy::All)
         return buildCopy(s, EncoderArguments::OutputExtension(t));
-    }
-    // Else its sound may still be copied beside the converted pictures.
-    if (m_settings.CopyFittingStreams() && soundFits(t, s, row)) {
+    if (copy == PassThrough::Copy::Sound) {
         job.CodecArg.replace(QStringLiteral(" -acodec aac"), QStringLiteral(" -acodec copy"));
         for (QString *fragment :
              {&job.AudioBitrateArg, &job.VolumeArg, &job.ChannelsArg, &job.SampleRateArg})
@@ -315,27 +313,12 @@ void JobBuilder::SetLevelFragments(ConversionJob &job, OptionLists &boxes, int t
                                              VideoCoding::RateControl::ConstantQuality);
 }
 
-bool JobBuilder::CopiesStreams(const ConversionJob &job)
-{
-    return job.CodecArg == EncoderArguments::Codec(ConfigInfo::kCopyOutputType);
-}
-
-bool JobBuilder::CopiesSound(const ConversionJob &job)
-{
-    return job.CodecArg.contains(QLatin1String(" -acodec copy"));
-}
-
-bool JobBuilder::soundFits(int t, const QString &s, int row)
+PassThrough::Copy JobBuilder::copyFor(int t, const QString &s, int row)
 {
     const int index = CutRowFor(s, row);
-    return index >= 0 && PassThrough::SoundFits(Job, t, m_sources.row(index), SizeLimitMB);
-}
-
-bool JobBuilder::streamsFit(int t, const QString &s, int row)
-{
-    const int index = CutRowFor(s, row);
-    return index >= 0 &&
-           PassThrough::RowFits(Job, t, m_sources.row(index), CutLength, SizeLimitMB);
+    if (!m_settings.CopyFittingStreams() || index < 0)
+        return PassThrough::Copy::Nothing;
+    return PassThrough::Decide(Job, t, m_sources.row(index), CutLength, SizeLimitMB);
 }
 
 QString JobBuilder::buildCopy(const QString &s, const QString &ext)
@@ -343,6 +326,7 @@ QString JobBuilder::buildCopy(const QString &s, const QString &ext)
     ConversionJob &job = Job;
     // The source's own streams, cut: no option list and no size limit applies, and tcore
     // reads every source itself, RealMedia included.
+    job.CodecArg = EncoderArguments::Codec(ConfigInfo::kCopyOutputType);
     for (QString *fragment : {&job.VideoBitrateArg, &job.VideoSizeArg, &job.FrameRateArg,
                               &job.AspectArg, &job.VideoCodingArg, &job.AudioBitrateArg,
                               &job.VolumeArg, &job.ChannelsArg, &job.SampleRateArg,

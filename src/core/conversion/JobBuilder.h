@@ -2,6 +2,7 @@
 
 #include "conversion/ConversionJob.h"
 #include "conversion/OutputClaim.h"
+#include "conversion/PassThrough.h"
 
 #include <QString>
 
@@ -53,11 +54,6 @@ public:
     // own choices) give every job of type t: codec, sizes, rates, bitrates, volume, format
     // and, for H.264 and H.265, the profile, level and rate cap.
     static void SetLevelFragments(ConversionJob &job, OptionLists &boxes, int t);
-    // Whether a job copies the source's streams rather than converting them.
-    static bool CopiesStreams(const ConversionJob &job);
-    // Whether a job copies the source's sound (alone beside converted pictures, or with
-    // them).
-    static bool CopiesSound(const ConversionJob &job);
     // The output name the current job holds on disk from its building to its end.
     OutputClaim ClaimedOutput;
     // The folder, with trailing "/", the RealMedia script of the next job is written to;
@@ -100,11 +96,9 @@ private:
     // The rest of a lossless cut's job, and its command line.
     // A job that copies the source's streams into a file with the extension ext.
     QString buildCopy(const QString &s, const QString &ext);
-    // Whether the source's streams already are what the job built so far writes, within
-    // the size limit.
-    bool streamsFit(int t, const QString &s, int row);
-    // Whether the source's sound can be copied beside the pictures the job converts.
-    bool soundFits(int t, const QString &s, int row);
+    // What of the source goes into the job built so far as it is (nothing while copying is
+    // turned off).
+    PassThrough::Copy copyFor(int t, const QString &s, int row);
 
     OutputOptions &m_options;
     SourceListModel &m_sources;

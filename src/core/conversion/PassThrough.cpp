@@ -1,5 +1,6 @@
 #include "conversion/PassThrough.h"
 
+#include "conversion/EncoderArguments.h"
 #include "conversion/OutputSizeEstimate.h"
 #include "profiles/ConfigInfo.h"
 #include "sources/SourceRow.h"
@@ -97,23 +98,29 @@ bool Fits(const ConversionJob &job, int outputType, const StreamFacts &facts, bo
     return !hasSound || soundFits(job, facts.sound, soundCodec);
 }
 
-bool SoundFits(const ConversionJob &job, int outputType, const SourceRow &row, double limitMB)
+Copy Decide(const ConversionJob &job, int outputType, const SourceRow &row, double seconds,
+            double limitMB)
 {
-    return (outputType == ConfigInfo::kH264OutputType ||
-            outputType == ConfigInfo::kH265OutputType) &&
-           limitMB <= 0 && row.hasPictures && row.hasSound &&
-           soundFits(job, row.facts.sound, QStringLiteral("aac"));
+    if (Fits(job, outputType, row.facts, row.hasPictures, row.hasSound)) {
+        if (limitMB <= 0)
+            return Copy::All;
+        const qint64 bytes = OutputSizeEstimate::CopyBytes(row.sizeBytes, row.durationMs, seconds);
+        if (bytes > 0 && bytes <= qint64(limitMB * 1024 * 1024))
+            return Copy::All;
+    }
+    const bool video = outputType == ConfigInfo::kH264OutputType ||
+                       outputType == ConfigInfo::kH265OutputType;
+    return video && limitMB <= 0 && row.hasPictures && row.hasSound &&
+                   soundFits(job, row.facts.sound, QStringLiteral("aac"))
+               ? Copy::Sound
+               : Copy::Nothing;
 }
 
-bool RowFits(const ConversionJob &job, int outputType, const SourceRow &row, double seconds,
-             double limitMB)
+Copy CopiedBy(const ConversionJob &job)
 {
-    if (!Fits(job, outputType, row.facts, row.hasPictures, row.hasSound))
-        return false;
-    if (limitMB <= 0)
-        return true;
-    const qint64 bytes = OutputSizeEstimate::CopyBytes(row.sizeBytes, row.durationMs, seconds);
-    return bytes > 0 && bytes <= qint64(limitMB * 1024 * 1024);
+    if (job.CodecArg == EncoderArguments::Codec(ConfigInfo::kCopyOutputType))
+        return Copy::All;
+    return job.CodecArg.contains(QLatin1String(" -acodec copy")) ? Copy::Sound : Copy::Nothing;
 }
 
 } // namespace PassThrough

@@ -23,14 +23,18 @@ bool TypeTakesIt(int outputType);
 bool Fits(const ConversionJob &job, int outputType, const StreamFacts &facts, bool hasPictures,
           bool hasSound);
 
-// For H.264 and H.265 jobs whose pictures are converted: whether the source row's sound can
-// be copied beside them (AAC within the job's sample rate, channels and bitrate). Not under a
-// size limit, which may need the sound's bitrate lowered.
-bool SoundFits(const ConversionJob &job, int outputType, const SourceRow &row, double limitMB);
+// What of a source goes into the job's output as it is.
+enum class Copy { Nothing, Sound, All };
 
-// Fits for a source row, whose cut of seconds must also end within the size limit (in MB,
-// 0 for none) as it is: its share of the source's bytes, which must be known then.
-bool RowFits(const ConversionJob &job, int outputType, const SourceRow &row, double seconds,
-             double limitMB);
+// For a source row and a job of the type (before any size limit): All when Fits and the
+// cut of seconds ends within the size limit (in MB, 0 for none) as it is, by its share of
+// the source's bytes, which must be known then; else Sound for H.264 and H.265 when the
+// row's AAC is within the job's sound and there is no size limit (which may need the sound
+// lowered); else Nothing.
+Copy Decide(const ConversionJob &job, int outputType, const SourceRow &row, double seconds,
+            double limitMB);
+
+// What a built job copies, as its command line says.
+Copy CopiedBy(const ConversionJob &job);
 
 } // namespace PassThrough

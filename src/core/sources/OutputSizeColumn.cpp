@@ -102,18 +102,17 @@ void OutputSizeColumn::refresh()
         }
         const qint64 seconds = secondsOf(row.cell(SourceRow::kCutColumn));
         qint64 bytes = 0;
-        bool copied = type == ConfigInfo::kCopyOutputType;
-        if (!copied && copyFitting)
-            copied = PassThrough::RowFits(level, type, row, double(seconds), m_limitMB);
+        const PassThrough::Copy copy =
+            copyFitting ? PassThrough::Decide(level, type, row, double(seconds), m_limitMB)
+                        : PassThrough::Copy::Nothing;
+        const bool copied = type == ConfigInfo::kCopyOutputType || copy == PassThrough::Copy::All;
         if (copied) {
             // The cut's own packets: no limit lowers them.
             bytes = OutputSizeEstimate::CopyBytes(row.sizeBytes, row.durationMs, double(seconds));
         } else {
-            // The sound that fits is copied beside the converted pictures.
-            const bool soundCopied =
-                copyFitting && PassThrough::SoundFits(level, type, row, m_limitMB);
+            // A sound copied beside the converted pictures counts at its own bitrate.
             bytes = OutputSizeEstimate::Bytes(m_boxes, type, double(seconds),
-                                              soundCopied ? row.facts.sound.bitrate : 0);
+                                              copy == PassThrough::Copy::Sound ? row.facts.sound.bitrate : 0);
             if (m_limitMB > 0)
                 bytes = std::min(bytes, qint64(m_limitMB * 1048576.0));
         }
