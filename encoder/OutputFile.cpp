@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <pthread.h>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
@@ -31,6 +32,37 @@ std::atomic<bool> g_pending{false};
 char g_endText[3 * 4096 + 128];
 size_t g_endLength = 0;
 std::atomic<bool> g_committed{false};
+
+// Every signal whose default is to end the process without a crash report.
+sigset_t endingSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
+                    SIGPROF, SIGXCPU, SIGXFSZ, SIGPWR, SIGSTKFLT, SIGIO})
+        sigaddset(&set, sig);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig)
+        sigaddset(&set, sig);
+    return set;
+}
+
+// Holds back the ending signals while the output takes its name: one that came between the
+// rename and the mark of completion would report a named, complete output as interrupted.
+class EndingSignalsHeld
+{
+public:
+    EndingSignalsHeld()
+    {
+        const sigset_t set = endingSignals();
+        pthread_sigmask(SIG_BLOCK, &set, &m_before);
+    }
+    ~EndingSignalsHeld() { pthread_sigmask(SIG_SETMASK, &m_before, nullptr); }
+    EndingSignalsHeld(const EndingSignalsHeld &) = delete;
+    EndingSignalsHeld &operator=(const EndingSignalsHeld &) = delete;
+
+private:
+    sigset_t m_before;
+};
 
 void onSignal(int)
 {
@@ -213,6 +245,7 @@ OutputFile::~OutputFile()
 
 void OutputFile::commit()
 {
+    const EndingSignalsHeld held;
     auto fail = [this](int error) {
         g_pending.store(false);
         ::unlinkat(m_folderFd, m_partName.c_str(), 0);
@@ -326,12 +359,11 @@ void OutputFile::installSignalHandlers()
     struct sigaction action{};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
-    // Every signal whose default is to end the process without a crash report.
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
-                    SIGPROF, SIGXCPU, SIGXFSZ, SIGPWR, SIGSTKFLT, SIGIO})
-        sigaction(sig, &action, nullptr);
-    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig)
-        sigaction(sig, &action, nullptr);
+    const sigset_t ending = endingSignals();
+    for (int sig = 1; sig < NSIG; ++sig) {
+        if (sigismember(&ending, sig) == 1)
+            sigaction(sig, &action, nullptr);
+    }
     // A reader that went away must not end a conversion in the middle of a report.
     std::signal(SIGPIPE, SIG_IGN);
 }
