@@ -38,9 +38,12 @@ out="$work/out"
 mkdir -p "$out"
 printf '[USRInfo]\nSHWDDir=0\nSHUTDOWN=0\nOutDir=%s\n' "$out" > "$work/app/Config/UserSettings.ini"
 clip="$work/clip.mp4"
-# Long enough that the progress dialog stays while it is read.
+# Long enough that the progress dialog stays while it is read on a busy machine (ten
+# minutes: about half a minute of converting here): two minutes made once and copied five
+# times over.
 ffmpeg -v error -y -f lavfi -i testsrc=size=640x480:rate=30 -f lavfi -i sine=frequency=440 \
-  -t 120 -c:v mpeg4 -q:v 8 -c:a aac -shortest "$clip"
+  -t 120 -c:v mpeg4 -q:v 8 -c:a aac -shortest "$work/part.mp4"
+ffmpeg -v error -y -stream_loop 4 -i "$work/part.mp4" -c copy "$clip"
 
 xd_start_xvfb 1024x768x24
 /usr/libexec/at-spi-bus-launcher --launch-immediately > /dev/null 2>&1 &

@@ -67,7 +67,9 @@ def top_window(app, role, seconds=20):
             if window is not None and window.getRole() == role and has(window, pyatspi.STATE_SHOWING):
                 return window
         time.sleep(0.3)
-    sys.exit("no showing %s among the program's windows" % pyatspi.Role(role).__str__())
+    seen = [(w.getRoleName(), w.name, has(w, pyatspi.STATE_SHOWING))
+            for w in (app.getChildAtIndex(i) for i in range(app.childCount)) if w is not None]
+    sys.exit("no showing %s among the program's windows: %s" % (pyatspi.Role(role).__str__(), seen))
 
 
 def value_of(node):
