@@ -270,12 +270,23 @@ EncoderOptions parseEncoderOptions(const std::vector<std::string> &args)
                                           "it is");
         }
         o.copyAudio = true;
+    } else if (copyVideo && !copyAudio && !o.audioCodec.empty()) {
+        // The pictures copied beside sound that is converted: the pictures' options and a
+        // size limit (which would lower their bitrate) do not apply.
+        for (const std::string &name : given) {
+            if (name == "-s" || name == "-b" || name == "-b:v" || name == "-r" ||
+                name == "-aspect" || name == "-crf" || name == "-pass" || name == "-vprofile" ||
+                name == "-level" || name == "-fpsmax" || name == "-sizelimit" || name == "-vtag" ||
+                name == "-maxrate" || name == "-bufsize" || name == "-vn" || name == "-passlogfile")
+                throw EncoderError(name + " cannot go with -vcodec copy: the pictures are kept "
+                                          "as they are");
+        }
+        o.copyVideo = true;
     } else if (copyVideo || copyAudio) {
-        // The pictures are copied only with the sound: a cut copies both.
+        // Copying one stream goes with converting the other; copying both is a cut.
         if (!copyVideo || !copyAudio)
-            throw EncoderError("-vcodec copy goes with -acodec copy, and -acodec copy alone "
-                               "with a video codec: copying the pictures while converting "
-                               "the sound is not supported");
+            throw EncoderError("-vcodec copy goes with -acodec copy or a sound codec, and "
+                               "-acodec copy alone with a video codec");
         o.copyStreams = true;
         for (const std::string &name : given) {
             if (std::find_if(kConvertingOptions.begin(), kConvertingOptions.end(),

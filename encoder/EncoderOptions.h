@@ -22,6 +22,8 @@ struct EncoderOptions
     bool copyStreams = false;
     // -vcodec h264 ... -acodec copy: the pictures converted, the sound copied as it is.
     bool copyAudio = false;
+    // -vcodec copy -acodec aac ...: the pictures copied as they are, the sound converted.
+    bool copyVideo = false;
     bool noVideo = false;
     std::optional<int> videoBitrateK;
     int width = 0; // 0: the source's size

@@ -1,10 +1,12 @@
 #include "Transcoder.h"
 
 #include "AmrNbEncoder.h"
+#include "CopiedStream.h"
 #include "Decoding.h"
 #include "EncoderError.h"
 #include "FilterGraph.h"
 #include "Metadata.h"
+#include "Mp4EditList.h"
 #include "Muxer.h"
 #include "OutputPlan.h"
 #include "OutputStream.h"
@@ -17,6 +19,7 @@
 #include <cstdio>
 #include <exception>
 #include <mutex>
+#include <tuple>
 #include <vector>
 
 namespace encoder {
@@ -57,6 +60,16 @@ struct Transcoder::Impl
     AVStream *copiedAudio = nullptr;
     bool audioCopyDone = false;
     int64_t copiedAudioUs = 0;
+    // Pictures copied as they are (-vcodec copy): their output stream, whether the cut's end
+    // was reached, the frames shown within the cut, where the last of them ends, and the
+    // frames read past the end that earlier ones may still refer to.
+    AVStream *copiedVideo = nullptr;
+    bool videoCopyDone = false;
+    bool videoKeySeen = false;
+    int64_t copiedFrames = 0;
+    int64_t copiedVideoUs = 0;
+    bool framesPastEnd = false;
+    std::vector<PacketPtr> pendingVideo;
     PacketPtr packet{av_packet_alloc()};
 
     // The first failure of any thread.
@@ -83,6 +96,15 @@ struct Transcoder::Impl
     void startStreams();
     void decode(ChosenStream &in, OutputStream &out, const AVPacket *pkt);
     void copyAudioPacket(const AVPacket *pkt);
+    void copyVideoPacket(const AVPacket *pkt);
+    void writeCopiedVideo(PacketPtr copy);
+    int64_t startUs() const { return std::llround(startSeconds() * AV_TIME_BASE); }
+    int64_t endUs() const
+    {
+        return options.durationSeconds
+                   ? startUs() + std::llround(*options.durationSeconds * AV_TIME_BASE)
+                   : INT64_MAX;
+    }
     void fail(std::exception_ptr error);
     void endStreams();
     void stopStreams();
@@ -92,7 +114,7 @@ struct Transcoder::Impl
     bool allRead() const
     {
         return (!video || !video->wantsFrames()) && (!audio || !audio->wantsFrames()) &&
-               (!copiedAudio || audioCopyDone);
+               (!copiedAudio || audioCopyDone) && (!copiedVideo || videoCopyDone);
     }
 };
 
@@ -103,7 +125,8 @@ void Transcoder::Impl::pickStreams()
 
     AVFormatContext *ic = input.context();
     if (outputHoldsVideo)
-        videoIn = chooseStream(ic, AVMEDIA_TYPE_VIDEO, encoderUsesEveryCore());
+        // Pictures copied as they are are the ones the program found fitting: the file's first.
+        videoIn = chooseStream(ic, AVMEDIA_TYPE_VIDEO, encoderUsesEveryCore(), options.copyVideo);
     // The analysis pass looks at the pictures only.
     if (options.passStage != 1)
         // A sound copied as it is is the one the program found fitting: the file's first.
@@ -124,11 +147,14 @@ void Transcoder::Impl::pickStreams()
     if (!videoIn.active() && !audioIn.active() && options.passStage != 1)
         throw EncoderError("the input \"" + source.path +
                            "\" has no audio or video stream that this output can hold");
-    if (options.copyAudio && audioIn.active()) {
+    for (const auto &[copied, in, kind] : {std::tuple{options.copyAudio, &audioIn, "audio"},
+                                           std::tuple{options.copyVideo, &videoIn, "video"}}) {
+        if (!copied || !in->active())
+            continue;
         const AVOutputFormat *format = av_guess_format(container.c_str(), nullptr, nullptr);
-        const AVCodecID id = audioIn.stream->codecpar->codec_id;
+        const AVCodecID id = in->stream->codecpar->codec_id;
         if (!format || avformat_query_codec(format, id, FF_COMPLIANCE_NORMAL) != 1)
-            throw EncoderError(std::string("the ") + avcodec_get_name(id) + " audio of \"" +
+            throw EncoderError(std::string("the ") + avcodec_get_name(id) + " " + kind + " of \"" +
                                source.path + "\" cannot be copied into " + container);
     }
     discardOtherStreams(ic, videoIn.index, audioIn.index);
@@ -138,8 +164,15 @@ void Transcoder::Impl::openOutput(const std::string &writePath)
 {
     muxer = std::make_unique<Muxer>(container, writePath, options.passStage == 1,
                                     options.frontIndex, options.output);
-    if (videoIn.active())
+    if (videoIn.active() && !options.copyVideo)
         videoEncoder = StreamEncoder::openVideo(options, container, videoPlan, *muxer);
+    if (videoIn.active() && options.copyVideo) {
+        copiedVideo = muxer->addStream();
+        copyStreamParameters(videoIn.stream, copiedVideo, muxer->context());
+        // The frames before the start are decoded for the ones after it and hidden by the
+        // file's edit list.
+        copiedVideo->time_base = videoIn.stream->time_base;
+    }
     if (audioIn.active() && !options.copyAudio)
         audioEncoder = StreamEncoder::openAudio(options, container, audioPlan, *muxer);
     if (audioIn.active() && options.copyAudio) {
@@ -161,6 +194,8 @@ void Transcoder::Impl::openOutput(const std::string &writePath)
         kept.emplace_back(audioIn.stream, audioEncoder->stream());
     if (copiedAudio)
         kept.emplace_back(audioIn.stream, copiedAudio);
+    if (copiedVideo)
+        kept.emplace_back(videoIn.stream, copiedVideo);
     copyTags(input.context(), kept, muxer->context());
     muxer->start();
 }
@@ -169,6 +204,20 @@ bool Transcoder::Impl::seekToStart()
 {
     if (startSeconds() <= 0)
         return false;
+    if (copiedVideo) {
+        // Copied pictures start at a key frame shown at or before the start. An index of
+        // decoding times may name one shown just after it; half a second earlier is before
+        // any such key frame's picture.
+        AVFormatContext *ic = input.context();
+        const int64_t target =
+            videoIn.startOffset + av_rescale_q(std::max<int64_t>(0, startUs() - AV_TIME_BASE / 2),
+                                               AV_TIME_BASE_Q, videoIn.stream->time_base);
+        if (av_seek_frame(ic, videoIn.index, target, AVSEEK_FLAG_BACKWARD) < 0) {
+            reopenInput();
+            return false;
+        }
+        return true;
+    }
     // A seek lands on a key frame at or before the target; the filters cut exactly. A
     // format that cannot seek may have read on while trying, so it is opened again and
     // decoded from its beginning.
@@ -194,7 +243,7 @@ void Transcoder::Impl::reopenInput()
 void Transcoder::Impl::startStreams()
 {
     auto onFailure = [this](std::exception_ptr error) { fail(error); };
-    if (videoIn.active()) {
+    if (videoIn.active() && !copiedVideo) {
         OutputStream::Setup setup;
         setup.isVideo = true;
         setup.timeBase = videoIn.stream->time_base;
@@ -282,6 +331,61 @@ void Transcoder::Impl::copyAudioPacket(const AVPacket *pkt)
     copiedAudioUs = std::max(copiedAudioUs, at + length - startUs);
 }
 
+// A packet of the copied pictures. They start at the first key frame read and are moved so
+// that the cut's start is the output's start: the frames before it run at negative times,
+// which the file's edit list hides. A frame shown after the end is kept only when a frame
+// shown within the cut comes after it in decoding order, which may refer to it.
+void Transcoder::Impl::copyVideoPacket(const AVPacket *pkt)
+{
+    const AVStream *in = videoIn.stream;
+    if (!videoKeySeen && !(pkt->flags & AV_PKT_FLAG_KEY))
+        return;
+    videoKeySeen = true;
+    const auto micros = [&](int64_t ts) {
+        return av_rescale_q(ts - videoIn.startOffset, in->time_base, AV_TIME_BASE_Q);
+    };
+    if (pkt->dts != AV_NOPTS_VALUE && micros(pkt->dts) >= endUs()) {
+        // Decoded after the end, so shown after it, as everything that follows.
+        videoCopyDone = true;
+        pendingVideo.clear();
+        return;
+    }
+    PacketPtr copy(av_packet_clone(pkt));
+    if (!copy)
+        throw EncoderError("out of memory");
+    const int64_t ts = pkt->pts != AV_NOPTS_VALUE ? pkt->pts : pkt->dts;
+    if (ts != AV_NOPTS_VALUE && micros(ts) >= endUs()) {
+        pendingVideo.push_back(std::move(copy));
+        return;
+    }
+    for (PacketPtr &before : pendingVideo) {
+        framesPastEnd = true;
+        writeCopiedVideo(std::move(before));
+    }
+    pendingVideo.clear();
+    if (ts != AV_NOPTS_VALUE && micros(ts) >= startUs()) {
+        ++copiedFrames;
+        int64_t length = av_rescale_q(pkt->duration, in->time_base, AV_TIME_BASE_Q);
+        copiedVideoUs = std::max(copiedVideoUs, micros(ts) + std::max<int64_t>(0, length) - startUs());
+    }
+    writeCopiedVideo(std::move(copy));
+}
+
+void Transcoder::Impl::writeCopiedVideo(PacketPtr copy)
+{
+    const AVStream *in = videoIn.stream;
+    const int64_t shift =
+        videoIn.startOffset + av_rescale_q(startUs(), AV_TIME_BASE_Q, in->time_base);
+    if (copy->pts != AV_NOPTS_VALUE)
+        copy->pts -= shift;
+    if (copy->dts != AV_NOPTS_VALUE)
+        copy->dts -= shift;
+    av_packet_rescale_ts(copy.get(), in->time_base, copiedVideo->time_base);
+    copy->stream_index = copiedVideo->index;
+    copy->pos = -1;
+    muxer->write(copy.get());
+}
+
 // Keeps the first failure of any thread and ends the others' work.
 void Transcoder::Impl::fail(std::exception_ptr error)
 {
@@ -329,11 +433,13 @@ void Transcoder::Impl::stopStreams()
 ProgressReporter::Status Transcoder::Impl::status() const
 {
     ProgressReporter::Status s;
-    s.frames = producedFrames();
+    s.frames = copiedVideo ? copiedFrames : producedFrames();
     s.quality = video ? video->encoder().lastQuality() : 0.0;
     s.bytes = std::max<int64_t>(0, muxer ? muxer->bytesWritten() : 0);
     const int sampleRate = audioPlan.sampleRate;
-    double videoSeconds = videoIn.active() ? producedFrames() / av_q2d(videoPlan.frameRate) : 0.0;
+    double videoSeconds = copiedVideo              ? static_cast<double>(copiedVideoUs) / AV_TIME_BASE
+                          : videoIn.active() ? producedFrames() / av_q2d(videoPlan.frameRate)
+                                             : 0.0;
     double audioSeconds =
         audioIn.active() && sampleRate ? static_cast<double>(producedSamples()) / sampleRate : 0.0;
     if (copiedAudio)
@@ -356,7 +462,7 @@ void Transcoder::open()
     Impl &d = *m_impl;
     d.input.open();
     d.pickStreams();
-    if (d.videoIn.active())
+    if (d.videoIn.active() && !d.options.copyVideo)
         d.videoPlan = planVideo(d.options, d.source.deliveredFps, d.input.context(),
                                 d.videoIn.stream, d.source.path);
     if (d.audioIn.active() && !d.options.copyAudio)
@@ -402,6 +508,8 @@ double Transcoder::run(const std::string &writePath, ProgressReporter &progress)
                 d.decode(d.audioIn, *d.audio, pkt);
             else if (pkt->stream_index == d.audioIn.index && d.copiedAudio && !d.audioCopyDone)
                 d.copyAudioPacket(pkt);
+            else if (pkt->stream_index == d.videoIn.index && d.copiedVideo && !d.videoCopyDone)
+                d.copyVideoPacket(pkt);
             av_packet_unref(pkt);
             progress.update(d.status());
         }
@@ -413,7 +521,8 @@ double Transcoder::run(const std::string &writePath, ProgressReporter &progress)
     if (d.firstError)
         std::rethrow_exception(d.firstError);
 
-    if (d.producedFrames() == 0 && d.producedSamples() == 0 && d.copiedAudioUs == 0) {
+    if (d.producedFrames() == 0 && d.producedSamples() == 0 && d.copiedAudioUs == 0 &&
+        d.copiedFrames == 0) {
         int64_t duration = d.input.context()->duration;
         if (d.startSeconds() > 0 && duration > 0 &&
             d.startSeconds() * AV_TIME_BASE >= static_cast<double>(duration))
@@ -425,10 +534,16 @@ double Transcoder::run(const std::string &writePath, ProgressReporter &progress)
     }
     // A video output whose pictures all failed to decode would be a sound file under a video
     // name: the job failed, whatever sound it holds.
-    if (d.videoIn.active() && d.producedFrames() == 0)
+    if (d.copiedVideo && d.copiedFrames == 0)
+        throw EncoderError("nothing to copy: the cut of \"" + d.source.path + "\" holds no picture");
+    if (d.videoIn.active() && !d.copiedVideo && d.producedFrames() == 0)
         throw EncoderError("the pictures of \"" + d.source.path +
                            "\" cannot be decoded: not one picture came out of its video stream");
     d.muxer->finish();
+    // Frames kept past the end only because earlier ones refer to them are not shown.
+    if (d.framesPastEnd && isMp4Family(d.container))
+        endPictureTrackAt(writePath, static_cast<double>(d.copiedVideoUs) / AV_TIME_BASE,
+                          d.options.output);
     ProgressReporter::Status last = d.status();
     progress.finish(last);
     d.convertedSeconds = last.seconds;

@@ -133,7 +133,9 @@ void CliReport::Done(const QString &file, const QString &output, qint64 bytes, d
     if (m_json) {
         JsonMembers done{{"event", "done"}, {"file", file}, {"output", output}, {"bytes", bytes}};
         if (copied != PassThrough::Copy::Nothing)
-            done.emplace_back("copied", copied == PassThrough::Copy::All ? "all" : "sound");
+            done.emplace_back("copied", copied == PassThrough::Copy::All     ? "all"
+                                        : copied == PassThrough::Copy::Sound ? "sound"
+                                                                             : "pictures");
         if (!warning.isEmpty())
             done.emplace_back("warning", warning);
         line(jsonLine(done));
@@ -143,6 +145,8 @@ void CliReport::Done(const QString &file, const QString &output, qint64 bytes, d
                                 QString::number(seconds, 'f', 1),
                                 copied == PassThrough::Copy::All     ? QStringLiteral(", copied")
                                 : copied == PassThrough::Copy::Sound ? QStringLiteral(", sound copied")
+                                : copied == PassThrough::Copy::Pictures
+                                    ? QStringLiteral(", pictures copied")
                                                           : QString());
         if (!warning.isEmpty())
             text += QStringLiteral("; warning: ") + warning;

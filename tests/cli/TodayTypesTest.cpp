@@ -347,6 +347,24 @@ TEST(PassThrough, AFittingClipIsCopiedUnlessAlwaysConvert)
     const QString lines = QString::fromUtf8(log.readAll());
     EXPECT_EQ(lines.count("-vcodec copy -acodec copy -ss 00:00:00 -movflags faststart"), 1) << lines.toStdString();
     EXPECT_EQ(lines.count("-vcodec h264 -acodec aac"), 1);
+
+    // The same pictures with sound richer than the level's (six channels): the pictures are
+    // copied and the sound converted beside them, said "pictures copied".
+    const QString rich = dir.path() + "/rich.mp4";
+    said = runTool("ffmpeg", {"-v", "error", "-y", "-i", clip, "-c:v", "copy", "-c:a", "aac",
+                              "-ac", "6", rich},
+                   &exitCode);
+    ASSERT_EQ(exitCode, 0) << said.toStdString();
+    said = runTool(app + "clipwright-cli", {"-t", "h264", "-q", "excellent", "-o", out, rich},
+                   &exitCode);
+    ASSERT_EQ(exitCode, 0) << said.toStdString();
+    EXPECT_TRUE(said.contains(", pictures copied)")) << said.toStdString();
+    EXPECT_EQ(packets(out + "/rich.mp4"), packets(clip));
+    int code = -1;
+    const QString channels = runTool("ffprobe", {"-v", "error", "-select_streams", "a:0", "-show_entries",
+                                                 "stream=channels", "-of", "csv=p=0", out + "/rich.mp4"},
+                                     &code);
+    EXPECT_EQ(channels.trimmed(), "2");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, TodayTypes, ::testing::ValuesIn(kCases),

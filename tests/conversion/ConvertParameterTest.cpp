@@ -174,28 +174,49 @@ TEST_F(ConvertParameterTest, StreamsThatAlreadyFitAreCopied)
     m_proc.jobs.ClaimedOutput.Release();
     EXPECT_EQ(PassThrough::CopiedBy(m_proc.jobs.Job), PassThrough::Copy::Nothing);
 
-    // Pictures above the level's cap are converted, and the sound that fits is copied beside
-    // them; not under a size limit, which may lower the sound.
+    // One stream fits and the other does not: the one that fits is copied beside the other,
+    // converted; not under a size limit, which may lower either.
     m_proc.settings.SetCopyFittingStreams(true);
-    for (const double limitMB : {0.0, 10.0}) {
-        SCOPED_TRACE(limitMB);
-        choose(h264, Excellent);
-        m_proc.jobs.SizeLimitMB = limitMB;
+    const struct
+    {
+        const char *name;
+        int type;
+        std::function<void(StreamFacts &)> change;
+        double limitMB;
+        PassThrough::Copy copy;
+        const char *has;     // in the command line
+        const char *hasNot;
+    } halves[] = {
+        {"pictures above the cap", h264, [](StreamFacts &f) { f.pictures.bitrate = 8000000; }, 0,
+         PassThrough::Copy::Sound, " -vcodec h264 -acodec copy -movflags faststart -b 3000 -s 1280x720 ", " -ab "},
+        {"and a size limit", h264, [](StreamFacts &f) { f.pictures.bitrate = 8000000; }, 10,
+         PassThrough::Copy::Nothing, " -vcodec h264 -acodec aac ", "copy"},
+        {"sound above the level's", h264, [](StreamFacts &f) { f.sound.bitrate = 256000; }, 0,
+         PassThrough::Copy::Pictures, " -vcodec copy -acodec aac -movflags faststart -ab 160 ", " -s "},
+        {"H.265 with sound of six channels", h265,
+         [](StreamFacts &f) { f.pictures = {"hevc", "Main", 93, 1280, 720, 30.0, 1500000}; f.sound.channels = 6; }, 0,
+         PassThrough::Copy::Pictures, " -vcodec copy -acodec aac -movflags faststart ", "-vtag"},
+        {"and a size limit", h264, [](StreamFacts &f) { f.sound.bitrate = 256000; }, 10,
+         PassThrough::Copy::Nothing, " -vcodec h264 -acodec aac ", "copy"},
+    };
+    for (const auto &c : halves) {
+        SCOPED_TRACE(c.name);
+        choose(c.type, Excellent);
+        m_proc.jobs.SizeLimitMB = c.limitMB;
         m_proc.sources.clear();
         SourceRow row = SourceRow::ForNewSource("/v/clip.mp4", "300 MB", "00:10:00", 600000);
         row.facts = phone;
-        row.facts.pictures.bitrate = 8000000;
+        c.change(row.facts);
         row.sizeBytes = 300LL * 1024 * 1024;
         m_proc.sources.appendRow(row);
         const QString line = m_proc.jobs.Build("/v/clip.mp4");
         m_proc.jobs.ClaimedOutput.Release();
-        EXPECT_EQ(PassThrough::CopiedBy(m_proc.jobs.Job),
-                  limitMB == 0 ? PassThrough::Copy::Sound : PassThrough::Copy::Nothing)
-            << line.toStdString();
-        EXPECT_EQ(line.contains(" -vcodec h264 -acodec copy -movflags faststart -b 3000 -s 1280x720 "),
-                  limitMB == 0)
-            << line.toStdString();
-        EXPECT_EQ(line.contains(" -ab "), limitMB > 0) << line.toStdString();
+        EXPECT_EQ(PassThrough::CopiedBy(m_proc.jobs.Job), c.copy) << line.toStdString();
+        EXPECT_TRUE(line.contains(c.has)) << line.toStdString();
+        EXPECT_FALSE(line.contains(c.hasNot)) << line.toStdString();
+        if (c.copy == PassThrough::Copy::Pictures)
+            for (const char *option : {" -b ", " -r ", " -fpsmax ", " -aspect ", " -crf ", " -maxrate ", " -level "})
+                EXPECT_FALSE(line.contains(option)) << option << " in " << line.toStdString();
     }
 }
 

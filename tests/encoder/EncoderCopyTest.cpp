@@ -186,6 +186,65 @@ TEST(LosslessCut, TheSoundIsCopiedBesideConvertedPictures)
     EXPECT_EQ(decodeErrors(out), "");
 }
 
+// The pictures copied beside sound that is converted (a phone clip whose pictures fit and
+// whose sound is richer than the level's): the source's own video packets, the cut's exact
+// pictures shown in players that follow the edit list, the rotation kept, and the sound as
+// asked for, starting and ending with the pictures.
+TEST(LosslessCut, ThePicturesAreCopiedBesideConvertedSound)
+{
+    TempDir dir;
+    const std::string plain = dir.file("plain.mp4");
+    std::vector<std::string> args = rampInputs("320x240", 25, 4.0, 48000, 2);
+    for (const char *word : {"-c:v", "libx264", "-preset", "veryfast", "-crf", "12", "-bf", "3",
+                             "-g", "25", "-keyint_min", "25", "-sc_threshold", "0", "-pix_fmt",
+                             "yuv420p", "-c:a", "aac", "-b:a", "256k", "-shortest"})
+        args.push_back(word);
+    args.push_back(plain);
+    ffmpeg(args);
+    const std::string source = dir.file("phone.mp4");
+    ffmpeg({"-i", plain, "-c", "copy", "-metadata:s:v:0", "rotate=90", source});
+
+    const struct
+    {
+        const char *name;
+        const char *cut;
+        long long frames;
+        double brightness; // of the first picture: the ramp is 50 levels a second
+        double seconds;
+    } cases[] = {
+        {"the whole clip", "", 100, 0.0, 4.0},
+        {"between key frames", "-ss 1.32 -t 2", 50, 66.0, 2.0},
+        // B-frames shown after the end are decoded before frames within it: they stay in the
+        // file for them, unseen.
+        {"an end between B-frames", "-t 2.3", 58, 0.0, 2.32},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string out = dir.file("out.mp4");
+        std::vector<std::string> argv = {tcorePath(), "-y", "-i", source, "-vcodec", "copy",
+                                         "-acodec", "aac", "-ab", "96", "-ar", "44100", "-ac", "1"};
+        for (const std::string &word : words(c.cut))
+            argv.push_back(word);
+        for (const char *word : {"-movflags", "faststart"})
+            argv.push_back(word);
+        argv.push_back(out);
+        const RunResult r = run(argv);
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_EQ(decodedFrames(out), c.frames);
+        EXPECT_NEAR(firstFrameBrightness(out), c.brightness, 3.0);
+        EXPECT_EQ(decodeErrors(out), "");
+        EXPECT_NE(packetSizes(source).find(packetSizes(out)), std::string::npos);
+        EXPECT_EQ(sideDataRotation(out), sideDataRotation(source));
+        const auto sound = probe(out, "a:0");
+        EXPECT_EQ(sound.at("codec_name"), "aac");
+        EXPECT_EQ(sound.at("sample_rate"), "44100");
+        EXPECT_EQ(sound.at("channels"), "1");
+        EXPECT_NEAR(toDouble(sound.at("start_time")), 0.0, 0.001);
+        EXPECT_NEAR(toDouble(sound.at("duration")), c.seconds, 0.05);
+        EXPECT_NEAR(toDouble(probe(out, "format").at("duration")), c.seconds, 0.05);
+    }
+}
+
 // Asked for what a cut cannot do, tcore says why on one "Error:" line and leaves no file.
 TEST(LosslessCut, RefusesWhatItCannotDoAndLeavesNoFile)
 {
@@ -211,7 +270,8 @@ TEST(LosslessCut, RefusesWhatItCannotDoAndLeavesNoFile)
         const char *output;
         const char *reason;
     } cases[] = {
-        {"the pictures copied alone", clip, "-vcodec copy -acodec aac", "a.mp4", "goes with -acodec copy"},
+        {"the pictures copied alone", clip, "-vcodec copy", "a.mp4", "goes with -acodec copy"},
+        {"copied pictures resized", clip, "-vcodec copy -acodec aac -s 320x240", "h.mp4", "-s cannot go"},
         {"a copied sound resampled", clip, "-vcodec h264 -acodec copy -ar 22050", "g.mp4", "-ar cannot go"},
         {"a frame size", clip, "-vcodec copy -acodec copy -s 320x240", "b.mp4", "-s cannot go"},
         {"a bitrate", clip, "-vcodec copy -acodec copy -b 300", "c.mp4", "-b cannot go"},

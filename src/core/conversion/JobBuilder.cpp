@@ -20,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 
 #include <cerrno>
@@ -204,6 +205,14 @@ QString JobBuilder::Build(const QString &s, int row)
         job.CodecArg.replace(QStringLiteral(" -acodec aac"), QStringLiteral(" -acodec copy"));
         for (QString *fragment :
              {&job.AudioBitrateArg, &job.VolumeArg, &job.ChannelsArg, &job.SampleRateArg})
+            fragment->clear();
+    }
+    if (copy == PassThrough::Copy::Pictures) {
+        // The source's own four-character code goes with its pictures.
+        static const QRegularExpression kVideoCodec(QStringLiteral(" -vcodec \\S+( -vtag \\S+)?"));
+        job.CodecArg.replace(kVideoCodec, QStringLiteral(" -vcodec copy"));
+        for (QString *fragment : {&job.VideoBitrateArg, &job.VideoSizeArg, &job.FrameRateArg,
+                                  &job.AspectArg, &job.VideoCodingArg})
             fragment->clear();
     }
     job.SizeLimitArg.clear();

@@ -27,7 +27,8 @@ double numberOf(const OptionListModel &list, double fallback)
 
 } // namespace
 
-qint64 Bytes(OptionLists &boxes, int t, double seconds, qint64 copiedSoundBitrate)
+qint64 Bytes(OptionLists &boxes, int t, double seconds, qint64 copiedSoundBitrate,
+             qint64 copiedPictureBitrate)
 {
     if (seconds <= 0 || t < 0 || t >= ConfigInfo::kOutputTypeCount ||
         t == ConfigInfo::kCopyOutputType)
@@ -54,7 +55,8 @@ qint64 Bytes(OptionLists &boxes, int t, double seconds, qint64 copiedSoundBitrat
     double videoBytesPerSecond = 0;
     double framesPerSecond = 0;
     if (ConfigInfo::HoldsVideo(t)) {
-        videoBytesPerSecond = numberOf(boxes.videoBitrate(), 512) * 1000.0 / 8;
+        videoBytesPerSecond = copiedPictureBitrate > 0 ? copiedPictureBitrate / 8.0
+                                                       : numberOf(boxes.videoBitrate(), 512) * 1000.0 / 8;
         // The AMR-NB 3GPP types keep the source's rate; "Same as source" is at most 30.
         framesPerSecond = amr ? 25 : numberOf(boxes.frameRate(), ConfigInfo::kSameFrameRateCap);
     }

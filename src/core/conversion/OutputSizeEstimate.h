@@ -14,8 +14,10 @@ namespace OutputSizeEstimate {
 // The estimated bytes of output type t for a cut of seconds, with the option lists as they
 // stand (their selected entries, or the command line's defaults where none is selected).
 // copiedSoundBitrate: the bits per second of a source's sound copied as it is beside the
-// converted pictures; 0 when the sound is converted too.
-qint64 Bytes(OptionLists &boxes, int t, double seconds, qint64 copiedSoundBitrate = 0);
+// converted pictures; 0 when the sound is converted too. copiedPictureBitrate: the same for
+// a source's pictures copied beside the converted sound.
+qint64 Bytes(OptionLists &boxes, int t, double seconds, qint64 copiedSoundBitrate = 0,
+             qint64 copiedPictureBitrate = 0);
 
 // The bytes of a lossless cut of seconds from a source of sourceBytes lasting sourceMs: the
 // source's share for the cut (its packets are copied as they are); 0 when either is not

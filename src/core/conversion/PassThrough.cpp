@@ -108,19 +108,22 @@ Copy Decide(const ConversionJob &job, int outputType, const SourceRow &row, doub
         if (bytes > 0 && bytes <= qint64(limitMB * 1024 * 1024))
             return Copy::All;
     }
-    const bool video = outputType == ConfigInfo::kH264OutputType ||
-                       outputType == ConfigInfo::kH265OutputType;
-    return video && limitMB <= 0 && row.hasPictures && row.hasSound &&
-                   soundFits(job, row.facts.sound, QStringLiteral("aac"))
-               ? Copy::Sound
-               : Copy::Nothing;
+    const bool hevc = outputType == ConfigInfo::kH265OutputType;
+    if ((outputType != ConfigInfo::kH264OutputType && !hevc) || limitMB > 0 || !row.hasPictures ||
+        !row.hasSound)
+        return Copy::Nothing;
+    if (soundFits(job, row.facts.sound, QStringLiteral("aac")))
+        return Copy::Sound;
+    return picturesFit(job, row.facts.pictures, hevc) ? Copy::Pictures : Copy::Nothing;
 }
 
 Copy CopiedBy(const ConversionJob &job)
 {
     if (job.CodecArg == EncoderArguments::Codec(ConfigInfo::kCopyOutputType))
         return Copy::All;
-    return job.CodecArg.contains(QLatin1String(" -acodec copy")) ? Copy::Sound : Copy::Nothing;
+    if (job.CodecArg.contains(QLatin1String(" -acodec copy")))
+        return Copy::Sound;
+    return job.CodecArg.contains(QLatin1String(" -vcodec copy")) ? Copy::Pictures : Copy::Nothing;
 }
 
 } // namespace PassThrough

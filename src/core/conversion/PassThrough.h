@@ -24,13 +24,13 @@ bool Fits(const ConversionJob &job, int outputType, const StreamFacts &facts, bo
           bool hasSound);
 
 // What of a source goes into the job's output as it is.
-enum class Copy { Nothing, Sound, All };
+enum class Copy { Nothing, Sound, Pictures, All };
 
 // For a source row and a job of the type (before any size limit): All when Fits and the
 // cut of seconds ends within the size limit (in MB, 0 for none) as it is, by its share of
-// the source's bytes, which must be known then; else Sound for H.264 and H.265 when the
-// row's AAC is within the job's sound and there is no size limit (which may need the sound
-// lowered); else Nothing.
+// the source's bytes, which must be known then. Else, for H.264 and H.265 with both kinds
+// of media and no size limit (which may need either lowered): Sound when the row's AAC is
+// within the job's sound, Pictures when its pictures are within the job's; else Nothing.
 Copy Decide(const ConversionJob &job, int outputType, const SourceRow &row, double seconds,
             double limitMB);
 

@@ -106,18 +106,21 @@ void OutputSizeColumn::refresh()
             copyFitting ? PassThrough::Decide(level, type, row, double(seconds), m_limitMB)
                         : PassThrough::Copy::Nothing;
         const bool copied = type == ConfigInfo::kCopyOutputType || copy == PassThrough::Copy::All;
+        // Copied pictures come at their own bitrate, not up to the level's.
+        const bool picturesCopied = copy == PassThrough::Copy::Pictures;
         if (copied) {
             // The cut's own packets: no limit lowers them.
             bytes = OutputSizeEstimate::CopyBytes(row.sizeBytes, row.durationMs, double(seconds));
         } else {
             // A sound copied beside the converted pictures counts at its own bitrate.
             bytes = OutputSizeEstimate::Bytes(m_boxes, type, double(seconds),
-                                              copy == PassThrough::Copy::Sound ? row.facts.sound.bitrate : 0);
+                                              copy == PassThrough::Copy::Sound ? row.facts.sound.bitrate : 0,
+                                              picturesCopied ? row.facts.pictures.bitrate : 0);
             if (m_limitMB > 0)
                 bytes = std::min(bytes, qint64(m_limitMB * 1048576.0));
         }
         m_rows.setCell(i, SourceRow::kOutputSizeColumn,
-                       seconds > 0 && bytes > 0 ? OutputSizeEstimate::RowText(bytes, upperBound && !copied)
+                       seconds > 0 && bytes > 0 ? OutputSizeEstimate::RowText(bytes, upperBound && !copied && !picturesCopied)
                                                 : QString());
         if (m_rows.row(i).isChecked()) {
             ++ticked;
