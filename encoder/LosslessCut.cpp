@@ -6,6 +6,7 @@
 #include "Mp4EditList.h"
 #include "Muxer.h"
 #include "SourceInput.h"
+#include "TimestampJumps.h"
 #include "Transcoder.h"
 
 #include <algorithm>
@@ -202,6 +203,7 @@ struct LosslessCut::Impl
 
     std::deque<PacketPtr> seekRead; // read while finding the start, not yet taken
     std::deque<PacketPtr> held;     // taken before the origin was known
+    TimestampJumps jumps;           // within the cut
 
     Impl(EncoderOptions o) : options(std::move(o)), input(options.input) {}
 
@@ -460,6 +462,8 @@ void LosslessCut::Impl::take(PacketPtr packet)
                                                          : nullptr;
     if (!track)
         return;
+    if (!track->done)
+        jumps.check(packet.get(), track->in->time_base, track->startOffset, endUs, input.path());
     track->sawPacket = true;
     const int64_t time = presentationTime(packet.get());
     if (time != AV_NOPTS_VALUE)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <sstream>
 
@@ -261,6 +262,22 @@ TEST(LosslessCut, RefusesWhatItCannotDoAndLeavesNoFile)
         args.push_back(word);
     args.push_back(wmv);
     ffmpeg(args);
+    // Two recordings joined as broadcasts and cameras join them: the second one's clock
+    // starts 100 s on, or 100 s back.
+    const std::string later = dir.file("later.ts"), sooner = dir.file("sooner.ts");
+    for (const auto &[file, offset] : {std::pair{sooner, "0"}, std::pair{later, "100"}}) {
+        args = rampInputs("176x144", 25, 2.0, 44100, 1);
+        for (const char *word : {"-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac",
+                                 "-shortest", "-output_ts_offset", offset})
+            args.push_back(word);
+        args.push_back(file);
+        ffmpeg(args);
+    }
+    const std::string jumping = dir.file("jumping.ts"), backwards = dir.file("backwards.ts");
+    writeFile(jumping, readFile(sooner) + readFile(later));
+    writeFile(backwards, readFile(later) + readFile(sooner));
+    for (const std::string &part : {sooner, later})
+        ::unlink(part.c_str());
 
     const struct
     {
@@ -270,6 +287,8 @@ TEST(LosslessCut, RefusesWhatItCannotDoAndLeavesNoFile)
         const char *output;
         const char *reason;
     } cases[] = {
+        {"timestamps that jump", jumping, "-vcodec copy -acodec copy -ss 1 -t 2", "i.mkv", "jump forwards at 1.9"},
+        {"timestamps that run back", backwards, "-vcodec copy -acodec copy -ss 1 -t 2", "j.mkv", "cannot be cut without converting"},
         {"the pictures copied alone", clip, "-vcodec copy", "a.mp4", "goes with -acodec copy"},
         {"copied pictures resized", clip, "-vcodec copy -acodec aac -s 320x240", "h.mp4", "-s cannot go"},
         {"a copied sound resampled", clip, "-vcodec h264 -acodec copy -ar 22050", "g.mp4", "-ar cannot go"},
@@ -292,8 +311,8 @@ TEST(LosslessCut, RefusesWhatItCannotDoAndLeavesNoFile)
         EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
         EXPECT_FALSE(exists(dir.file(c.output)));
     }
-    // Only the two files made above are left: no temporary file either.
-    EXPECT_EQ(dir.entries().size(), 2u);
+    // Only the four files made above are left: no temporary file either.
+    EXPECT_EQ(dir.entries().size(), 4u);
 }
 
 // A phone's variable frame rate (25 frames a second, then 10): the MP4 cut holds exactly the
