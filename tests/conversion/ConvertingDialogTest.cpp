@@ -76,7 +76,6 @@ private Q_SLOTS:
         m_dialog->OnEncoderOutput(report(60));
         QTRY_COMPARE(m_proc->batch.RefreshCount, 1);
         QCOMPARE(m_dialog->ProgressBar1->value(), 0); // the first delivery only shows
-        QCOMPARE(m_dialog->statStatePanel->text(), report(60));
         m_dialog->OnEncoderOutput(report(60));
         QTRY_COMPARE(m_dialog->ProgressBar1->value(), 60);
         QCOMPARE(m_dialog->ProgressBar1->maximum(), 120);
@@ -107,7 +106,6 @@ private Q_SLOTS:
         QCOMPARE(seen.size(), 199);
         for (int i = 0; i < seen.size(); ++i)
             QCOMPARE(seen[i], i + 2);
-        QCOMPARE(m_dialog->statStatePanel->text(), report(200));
     }
 
     void busyIndicatorFollowsTheCurrentBar()

@@ -154,8 +154,13 @@ def check_progress(app, clip):
         problems.append("no progress bar in the progress dialog")
     for bar in bars:
         value = value_of(bar)
-        if value is None or not 0 <= value <= 100:
-            problems.append("the bar %r has no value from 0 to 100: %r" % (bar.name, value))
+        if value is None:
+            problems.append("the bar %r has no value" % bar.name)
+            continue
+        # A bar counts the job's seconds: its value lies within its own range.
+        low, high = bar.queryValue().minimumValue, bar.queryValue().maximumValue
+        if not low <= value <= high or high <= low:
+            problems.append("the bar %r reads %r outside %r to %r" % (bar.name, value, low, high))
     files = [n for n, _ in walk(dialog) if n.getRole() == pyatspi.ROLE_LABEL and n.name == clip]
     if not files or files[0].description != "Current Convert File":
         problems.append("the file being converted is not read by its path")

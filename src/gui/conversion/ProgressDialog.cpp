@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QProgressBar>
-#include <QStatusBar>
 #include <QTimer>
 
 using namespace ProgressDialogLook;
@@ -79,15 +78,6 @@ ProgressDialog::ProgressDialog(QWidget *parent)
 
     // Dragging the picture moves the window; presses on the texts reach it as well.
     (new WindowDrag(this))->AddHandle(this);
-
-    statState = new QStatusBar(this);
-    statState->setSizeGripEnabled(false);
-    statState->setGeometry(0, 205, 435, 17);
-    statStatePanel = new QLabel(statState);
-    statState->addWidget(statStatePanel, 1);
-    // The encoder's raw output is kept here for the job's reading, not shown: the picture
-    // covers it, and screen readers must not read it out either.
-    statState->hide();
 
     // Deliveries from the runner's thread queue up here and run one at a time, in order.
     connect(this, &ProgressDialog::encoderOutputDelivered, this,
@@ -247,8 +237,8 @@ void ProgressDialog::FlushOutput()
 
 void ProgressDialog::handleEncoderOutput(const QString &chunk)
 {
+    // The encoder's raw line is the job's to read, never shown or read out.
     m_state.StatusText = chunk;
-    statStatePanel->setText(chunk);
     if (m_parts)
         lblCurFileName->setText(m_parts->jobs.Job.InputFile);
     showProgress();

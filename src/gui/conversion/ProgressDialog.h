@@ -11,7 +11,6 @@
 
 class QLabel;
 class QProgressBar;
-class QStatusBar;
 class QTimer;
 class ProgramParts;
 class PictureButton;
@@ -77,8 +76,6 @@ public:
     QLabel *lblFilePace = nullptr;
     QLabel *lblBatchPace = nullptr;
     PictureButton *btnStop = nullptr;
-    QStatusBar *statState = nullptr;
-    QLabel *statStatePanel = nullptr;
     QTimer *refreshTimer = nullptr;
 
     // A running job's line when several run at once.

@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
-#include <QStatusBar>
 
 using namespace ProgressDialogLook;
 
@@ -20,7 +19,6 @@ namespace {
 
 // The background's height at 100% and where its picture is stretched for job lines: a row
 // inside the lower well, below its rounded corners.
-constexpr int kPictureHeight = 205;
 constexpr int kStretchRow = 100;
 // A job line: the file name above its bar.
 constexpr int kLineHeight = 30;
@@ -97,7 +95,6 @@ void ProgressDialog::layOut(int slots)
     btnStop->move(294, 126 + extra);
     lblFilePace->move(16, 160 + extra);
     lblBatchPace->move(16, 177 + extra);
-    statState->move(0, kPictureHeight + extra);
 
     for (JobLine &line : m_lines) {
         delete line.fileName;
@@ -175,7 +172,6 @@ void ProgressDialog::handleSlotOutput(int slot, const QString &chunk)
         return;
     ProgressState &state = m_lines[size_t(slot)].state;
     state.StatusText = chunk;
-    statStatePanel->setText(chunk);
     RefreshProgress(state);
     m_pace.Progress(nowMs(), m_lines[size_t(slot)].row, state.CurrentPos);
     showSlots();
