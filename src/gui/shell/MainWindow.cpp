@@ -2,6 +2,8 @@
 #include "shell/SessionKeeper.h"
 
 #include "platform/BuildInfo.h"
+#include "platform/FreedesktopNotifier.h"
+#include "platform/LogindPowerOff.h"
 #include "platform/IDesktopOpener.h"
 #include "platform/MallocMemoryTrimmer.h"
 #include "platform/WindowDrag.h"
@@ -91,6 +93,11 @@ MainWindow::MainWindow(ProgramParts &parts, QWidget *parent)
 MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(this);
+    // The program's parts outlive the window: they keep no pointer to its services.
+    if (m_powerOff)
+        m_parts.completion.SetPowerOff(nullptr);
+    if (m_notifier && m_parts.batch.Environment.Notifier == m_notifier.get())
+        m_parts.batch.Environment.Notifier = nullptr;
 }
 
 // ---- start-up -------------------------------------------------------------------------------

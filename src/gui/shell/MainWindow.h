@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -19,6 +20,8 @@ class SourceCommands;
 class AddingFilesWindow;
 class PictureButton;
 class OptionsDialog;
+class LogindPowerOff;
+class FreedesktopNotifier;
 
 // The main window: a borderless window in the shape of its background picture, with its
 // own title, minimize and close buttons, the preview, the output settings, the source list
@@ -213,6 +216,9 @@ private:
     bool m_savesOnChange = false;
     bool m_settingsSaveFailed = false;
     class ProgressDialog *m_converting = nullptr;
+    // The desktop's services the batch's end uses: they live as long as the window.
+    std::unique_ptr<LogindPowerOff> m_powerOff;
+    std::unique_ptr<FreedesktopNotifier> m_notifier;
     bool m_outputSettingsBound = false;
     bool m_formEnabled = true;
     // The control that had the keyboard when a batch disabled the window.

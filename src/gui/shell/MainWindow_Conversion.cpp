@@ -18,8 +18,8 @@ void MainWindow::BindConversion()
     auto *progressDialog = ProgressDialog::CreateForMainWindow(this);
     m_converting = progressDialog;
     progressDialog->Bind(m_parts, this);
-    static LogindPowerOff powerOff;
-    parts->completion.SetPowerOff(&powerOff);
+    m_powerOff = std::make_unique<LogindPowerOff>();
+    parts->completion.SetPowerOff(m_powerOff.get());
     BatchEnvironment &env = parts->batch.Environment;
     env.View = progressDialog;
     // Only the window's own controls: disabling the window itself would disable the
@@ -30,8 +30,8 @@ void MainWindow::BindConversion()
     // The session does not sleep during a batch; its end is told in a notification when
     // the user is elsewhere.
     env.SleepInhibitor = new LogindSleepInhibitor(this);
-    static FreedesktopNotifier notifier;
-    env.Notifier = &notifier;
+    m_notifier = std::make_unique<FreedesktopNotifier>();
+    env.Notifier = m_notifier.get();
     env.IsProgramActive = [] {
         return QGuiApplication::applicationState() == Qt::ApplicationActive;
     };
