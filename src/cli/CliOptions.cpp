@@ -1,7 +1,8 @@
 #include "CliOptions.h"
 
+#include "text/TimeText.h"
+
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 namespace {
 
@@ -14,21 +15,20 @@ QString usage()
 
 std::optional<qint64> CliOptions::ParseTime(const QString &text)
 {
-    static const QRegularExpression shape(
-        QStringLiteral("^(?:(?:(\\d+):)?([0-5]?\\d):([0-5]?\\d)|(\\d+))$"));
-    const QRegularExpressionMatch match = shape.match(text.trimmed());
-    if (!match.hasMatch())
+    // Whole seconds read as 0:0:N, mm:ss as 0:mm:ss; minutes and seconds written as fields
+    // must be below 60.
+    const QString trimmed = text.trimmed();
+    const QStringList fields = trimmed.split(QLatin1Char(':'));
+    if (fields.size() > 3)
         return std::nullopt;
-    bool ok = true;
-    qint64 seconds = 0;
-    if (match.capturedLength(4) > 0) {
-        seconds = match.captured(4).toLongLong(&ok);
-    } else {
-        const qint64 hours = match.capturedLength(1) > 0 ? match.captured(1).toLongLong(&ok) : 0;
-        seconds = hours * 3600 + match.captured(2).toLongLong() * 60 + match.captured(3).toLongLong();
+    for (int i = 1; i < fields.size(); ++i) {
+        if (fields[i].size() > 2 || fields[i].toInt() > 59)
+            return std::nullopt;
     }
+    const QString padded = QStringLiteral("0:").repeated(3 - int(fields.size())) + trimmed;
+    const std::optional<qint64> seconds = TimeText::ToSeconds(padded);
     // Beyond a million hours a time is a mistake, not a position in a file.
-    if (!ok || seconds > 3600LL * 1000000)
+    if (!seconds || *seconds > 3600LL * 1000000)
         return std::nullopt;
     return seconds;
 }

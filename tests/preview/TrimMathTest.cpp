@@ -86,22 +86,12 @@ TEST(TrimMath, ClickStepsAndTheirLimits)
     EXPECT_FALSE(CanStep(100, 100, 116, 5)); // 261 > 260
 }
 
-TEST(TrimMath, FormatAndReadTimes)
+TEST(TrimMath, FormatsDurations)
 {
     EXPECT_EQ(FormatDuration(0), "00:00:00");
     EXPECT_EQ(FormatDuration(3599), "00:59:59");
     EXPECT_EQ(FormatDuration(360000), "100:00:00");
     EXPECT_EQ(FormatDuration(-1), "00:00:00");
-
-    EXPECT_EQ(CellSeconds("00:03:20"), 200);
-    EXPECT_EQ(CellSeconds("100:00:01"), 360001);
-    EXPECT_EQ(CellSeconds("1:2:3:4"), 3723); // more than three pieces: the first three
-    EXPECT_EQ(CellSeconds("00:20"), 0);
-    EXPECT_EQ(CellSeconds(""), 0);
-
-    EXPECT_EQ(CutCellSeconds("00:01:00"), 60);
-    EXPECT_EQ(CutCellSeconds("1:2:3:4"), 0); // exactly three pieces only
-    EXPECT_EQ(CutCellSeconds("aa:00:00"), 0);
 }
 
 TEST(TrimMath, TypedTimesTable)

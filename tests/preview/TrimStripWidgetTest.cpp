@@ -6,6 +6,7 @@
 #include "preview/TrimStrip.h"
 #include "preview/TrimStripModel.h"
 #include "sources/SourceListModel.h"
+#include "text/TimeText.h"
 
 #include <QApplication>
 #include <QAccessible>
@@ -73,7 +74,7 @@ TEST_F(StripWidget, HandlesAreSlidersWorthTheirTimes)
     strip.startHandle()->setFocus();
     QTest::keyClick(strip.startHandle(), Qt::Key_Right);
     EXPECT_EQ(startSlider->valueInterface()->currentValue().toLongLong(),
-              TrimMath::CellSeconds(start()));
+              TimeText::ToSeconds(start()).value_or(-1));
     EXPECT_GT(startSlider->valueInterface()->currentValue().toInt(), 0);
     EXPECT_EQ(startSlider->text(QAccessible::Value), start());
 }

@@ -119,6 +119,27 @@ TEST(FormatDuration, WritesHoursMinutesAndSeconds)
         EXPECT_EQ(TimeText::FromSeconds(c.seconds), c.text) << c.seconds;
 }
 
+TEST(ReadTime, ReadsThreeWholeNumberFieldsAndNamesTheOneThatIsNot)
+{
+    const struct
+    {
+        const char *text;
+        qint64 seconds; // -1: no value
+        const char *badField;
+    } cases[] = {
+        {"00:03:20", 200, ""},        {"100:00:01", 360001, ""}, {" 1: 2 :3 ", 3723, ""},
+        {"00:20", -1, ""},            {"", -1, ""},              {"1:2:3:4", -1, ""},
+        {"aa:00:00", -1, "aa"},       {"00:-1:00", -1, "-1"},    {"00:00:1.5", -1, "1.5"},
+        {"00::00", -1, ""},           {"00:00:+5", -1, "+5"},
+    };
+    for (const auto &c : cases) {
+        QString bad;
+        const std::optional<qint64> seconds = TimeText::ToSeconds(QString::fromUtf8(c.text), &bad);
+        EXPECT_EQ(seconds.value_or(-1), c.seconds) << c.text;
+        EXPECT_EQ(bad, QString::fromUtf8(c.badField)) << c.text;
+    }
+}
+
 TEST(PadQuotient, PadsTheQuotientWithZeros)
 {
     EXPECT_EQ(NumberText::PadQuotient(2, 60000, 90000), "01");

@@ -17,6 +17,7 @@
 #include "sources/FileNames.h"
 #include "sources/SourceListModel.h"
 #include "text/TextSplit.h"
+#include "text/TimeText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,21 +35,15 @@ const QString kScriptName = QStringLiteral("VideoFile.avs");
 // Output names tried when others keep taking the free one first.
 constexpr int kMaxClaimAttempts = 100;
 
-// The seconds of an hh:mm:ss text; any other shape counts as 0.
-qint64 timeToSeconds(const QString &text)
+// The seconds of a time cell; a cell of another shape counts as 0, a field that is not
+// a number is an error.
+qint64 cellSeconds(const QString &cell)
 {
-    const QStringList parts = TextSplit::ByChar(text, ':');
-    if (parts.size() != 3)
-        return 0;
-    qint64 seconds = 0;
-    for (const QString &part : parts) {
-        bool ok = false;
-        const qint64 value = part.trimmed().toLongLong(&ok);
-        if (!ok)
-            throw EConvertError::InvalidInteger(part);
-        seconds = seconds * 60 + value;
-    }
-    return seconds;
+    QString badField;
+    const std::optional<qint64> seconds = TimeText::ToSeconds(cell, &badField);
+    if (!seconds && !badField.isEmpty())
+        throw EConvertError::InvalidInteger(badField);
+    return seconds.value_or(0);
 }
 
 // The one-line script through which mcore reads a RealMedia source, made afresh in a
@@ -121,10 +116,10 @@ double JobBuilder::CutLengthOf(const QString &s, int row)
     if (index < 0)
         return 0;
     const SourceRow &r = m_sources.row(index);
-    const qint64 start = timeToSeconds(r.startTime());
+    const qint64 start = cellSeconds(r.startTime());
     if (CutRunsToEnd(s, row) && r.durationMs > 0)
         return (r.durationMs - start * 1000) / 1000.0;
-    return double(timeToSeconds(r.endTime()) - start);
+    return double(cellSeconds(r.endTime()) - start);
 }
 
 QString JobBuilder::CutSecondsOf(const QString &s, int row)

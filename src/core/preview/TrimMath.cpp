@@ -1,7 +1,6 @@
 #include "preview/TrimMath.h"
 
 #include "text/TextSplit.h"
-#include "text/NumberText.h"
 #include "text/TimeText.h"
 
 #include <QCoreApplication>
@@ -20,16 +19,6 @@ qint64 roundHalfEven(double v)
 {
     const double r = std::nearbyint(v); // the default rounding mode is to nearest-even
     return qint64(r);
-}
-
-// A number read leniently; text that keeps no number (a lone ".") reads as 0.
-double lenientNumber(const QString &text)
-{
-    try {
-        return NumberText::Parse(text);
-    } catch (...) {
-        return 0;
-    }
 }
 
 // A two-character field read as a decimal integer, as the time editor's texts have them.
@@ -152,28 +141,6 @@ bool CanStep(int outer, int left, int right, int step)
 QString FormatDuration(qint64 seconds)
 {
     return TimeText::FromSeconds(seconds);
-}
-
-qint64 CellSeconds(const QString &cell)
-{
-    const QStringList p = TextSplit::ByChar(cell, QLatin1Char(':'));
-    if (p.size() < 3)
-        return 0;
-    return qint64(std::trunc(lenientNumber(p[0]))) * 3600
-           + qint64(std::trunc(lenientNumber(p[1]))) * 60 + qint64(std::trunc(lenientNumber(p[2])));
-}
-
-qint64 CutCellSeconds(const QString &cell)
-{
-    const QStringList p = TextSplit::ByChar(cell, QLatin1Char(':'));
-    if (p.size() != 3)
-        return 0;
-    int v[3] = {0, 0, 0};
-    for (int i = 0; i < 3; ++i) {
-        if (!fieldValue(p[i], &v[i]))
-            return 0;
-    }
-    return qint64(v[0]) * 3600 + v[1] * 60 + v[2];
 }
 
 TypedTimes CheckTypedTimes(const QString &duration, const QString &start, const QString &end,

@@ -52,11 +52,6 @@ bool CanStep(int outer, int left, int right, int step);
 
 // hh:mm:ss of whole seconds; more hour digits from 100 hours on; negative gives 00:00:00.
 QString FormatDuration(qint64 seconds);
-// A time cell as whole seconds, read leniently field by field: the cell split at ":" must
-// give three or more pieces, else 0.
-qint64 CellSeconds(const QString &cell);
-// A time cell as whole seconds for the cut length: exactly three integer fields, else 0.
-qint64 CutCellSeconds(const QString &cell);
 
 // The outcome of checking a row's typed Start and End times.
 struct TypedTimes

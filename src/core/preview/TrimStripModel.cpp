@@ -3,10 +3,12 @@
 #include "preview/PreviewPlayer.h"
 #include "preview/TrimMath.h"
 
-#include <functional>
 #include "sources/SourceListModel.h"
+#include "text/TimeText.h"
 
 #include <QCoreApplication>
+
+#include <functional>
 
 using namespace TrimMath;
 
@@ -60,9 +62,9 @@ void TrimStripModel::LoadSelectedRow()
         if (r.fileName() == m_player.LoadedFile)
             continue;
         m_player.StopPreview();
-        const qint64 d = CellSeconds(r.cell(SourceRow::kDurationColumn));
-        const qint64 s = CellSeconds(r.startTime());
-        const qint64 e = CellSeconds(r.endTime());
+        const qint64 d = TimeText::ToSeconds(r.cell(SourceRow::kDurationColumn)).value_or(0);
+        const qint64 s = TimeText::ToSeconds(r.startTime()).value_or(0);
+        const qint64 e = TimeText::ToSeconds(r.endTime()).value_or(0);
         Marks.DurationSeconds = int(d);
         Marks.TimelineLoaded = false;
         // The player starts and ends where this row's own cut does, never where the row
@@ -232,8 +234,8 @@ QString TrimStripModel::CheckEditedTimes(QString *note)
         if (note && !t.note.isEmpty())
             *note += (note->isEmpty() ? QString() : QStringLiteral("\n")) + t.note;
         // The player follows the typed cut as it follows the handles.
-        const qint64 end = CellSeconds(t.end);
-        Marks.StartSeconds = int(CellSeconds(t.start));
+        const qint64 end = TimeText::ToSeconds(t.end).value_or(0);
+        Marks.StartSeconds = int(TimeText::ToSeconds(t.start).value_or(0));
         Marks.EndTimeText = end > 0 && end < Marks.DurationSeconds ? FormatDuration(end) : QString();
         if (Marks.TimelineLoaded && m_player.GraphActive())
             PreviewPlayer::SeekGraph(m_player.FilterGraph(), t.seekMs);
@@ -248,5 +250,6 @@ int TrimStripModel::GetRowCutSeconds(const QString &path) const
     if (row < 0)
         return 0;
     const SourceRow &r = m_list.row(row);
-    return int(CutCellSeconds(r.endTime()) - CutCellSeconds(r.startTime()));
+    return int(TimeText::ToSeconds(r.endTime()).value_or(0)
+               - TimeText::ToSeconds(r.startTime()).value_or(0));
 }

@@ -6,30 +6,10 @@
 #include "profiles/ConfigInfo.h"
 #include "profiles/OptionLists.h"
 #include "text/FileSizeText.h"
+#include "text/TimeText.h"
 #include "sources/SourceListModel.h"
 
 #include <algorithm>
-
-namespace {
-
-// The seconds of an hh:mm:ss text, or -1 for any other shape.
-qint64 secondsOf(const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char(':'));
-    if (parts.size() != 3)
-        return -1;
-    qint64 seconds = 0;
-    for (const QString &part : parts) {
-        bool ok = false;
-        const qint64 value = part.trimmed().toLongLong(&ok);
-        if (!ok)
-            return -1;
-        seconds = seconds * 60 + value;
-    }
-    return seconds;
-}
-
-} // namespace
 
 QString OutputSizeColumn::missingFor(const SourceRow &row, int type)
 {
@@ -100,7 +80,7 @@ void OutputSizeColumn::refresh()
             m_rows.setCell(i, SourceRow::kOutputSizeColumn, missing);
             continue;
         }
-        const qint64 seconds = secondsOf(row.cell(SourceRow::kCutColumn));
+        const qint64 seconds = TimeText::ToSeconds(row.cell(SourceRow::kCutColumn)).value_or(-1);
         qint64 bytes = 0;
         const PassThrough::Copy copy =
             copyFitting ? PassThrough::Decide(level, type, row, double(seconds), m_limitMB)

@@ -3,6 +3,7 @@
 #include "preview/TrimMath.h"
 #include "preview/TrimStripModel.h"
 #include "shell/SkinPicture.h"
+#include "text/TimeText.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -224,7 +225,7 @@ public:
             return time();
         return QAccessibleWidget::text(kind);
     }
-    QVariant currentValue() const override { return TrimMath::CellSeconds(time()); }
+    QVariant currentValue() const override { return TimeText::ToSeconds(time()).value_or(0); }
     void setCurrentValue(const QVariant &) override {} // moved with the keys, not set
     QVariant maximumValue() const override
     {
@@ -348,7 +349,7 @@ void TrimStrip::layoutParts()
     if (m_model && QAccessible::isActive()) {
         for (QWidget *handle : {m_startHandle, m_endHandle}) {
             QAccessibleValueChangeEvent moved(
-                handle, TrimMath::CellSeconds(m_model->HandleTime(handle == m_startHandle)));
+                handle, TimeText::ToSeconds(m_model->HandleTime(handle == m_startHandle)).value_or(0));
             QAccessible::updateAccessibility(&moved);
         }
     }
