@@ -19,26 +19,6 @@ int evenPixels(double pixels)
 
 } // namespace
 
-Orientation orientationFromMatrix(const int32_t *matrix)
-{
-    Orientation o;
-    if (!matrix)
-        return o;
-    // A stored pixel (p, q) is shown at (a p + c q, b p + d q) plus a shift, rows going down.
-    const double a = matrix[0], b = matrix[1], c = matrix[3], d = matrix[4];
-    if (std::fabs(a) + std::fabs(d) >= std::fabs(b) + std::fabs(c)) {
-        o.hflip = a < 0;
-        o.vflip = d < 0;
-        return o;
-    }
-    // Stored rows become columns: x' = c q, y' = b p.
-    if (b > 0)
-        o.transpose = c < 0 ? "clock" : "cclock_flip";
-    else
-        o.transpose = c > 0 ? "cclock" : "clock_flip";
-    return o;
-}
-
 Orientation orientationOf(const AVStream *stream)
 {
     size_t size = 0;

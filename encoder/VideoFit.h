@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DisplayMatrix.h"
+
 #include <cstdint>
 #include <string>
 
@@ -10,22 +12,6 @@ extern "C" {
 struct AVStream;
 
 namespace encoder {
-
-// How the stored pictures of a source are turned upright, as its display matrix says: a
-// quarter turn or transposition (the transpose filter's direction), then mirroring.
-struct Orientation
-{
-    const char *transpose = nullptr; // nullptr: rows stay rows
-    bool hflip = false;
-    bool vflip = false;
-
-    bool swapsSides() const { return transpose != nullptr; }
-    bool isUpright() const { return !transpose && !hflip && !vflip; }
-};
-
-// Reads a display matrix (libavutil's 3x3 layout, 16.16 fixed point). A matrix that is not a
-// whole quarter turn is taken as the nearest one; no matrix means upright.
-Orientation orientationFromMatrix(const int32_t *matrix);
 
 // The orientation a stream's display matrix asks for.
 Orientation orientationOf(const AVStream *stream);

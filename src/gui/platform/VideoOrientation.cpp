@@ -1,5 +1,7 @@
 #include "platform/VideoOrientation.h"
 
+#include "encoder/DisplayMatrix.h"
+
 #include <QFile>
 
 extern "C" {
@@ -7,28 +9,19 @@ extern "C" {
 #include <libavutil/dict.h>
 }
 
-#include <cmath>
-
 namespace VideoOrientation {
 
 QByteArray FilterForMatrix(const qint32 *matrix)
 {
-    if (!matrix)
-        return {};
-    // A stored pixel (p, q) is shown at (a p + c q, b p + d q), rows going down: the same
-    // reading as the encoder's and the ffmpeg tool's, so the preview shows what is converted.
-    const double a = matrix[0], b = matrix[1], c = matrix[3], d = matrix[4];
+    // The encoder's reading, so the preview shows what is converted.
+    const encoder::Orientation o = encoder::orientationFromMatrix(matrix);
     QByteArrayList steps;
-    if (std::fabs(a) + std::fabs(d) >= std::fabs(b) + std::fabs(c)) {
-        if (a < 0)
-            steps << "hflip";
-        if (d < 0)
-            steps << "vflip";
-    } else if (b > 0) {
-        steps << (c < 0 ? "transpose=clock" : "transpose=cclock_flip");
-    } else {
-        steps << (c > 0 ? "transpose=cclock" : "transpose=clock_flip");
-    }
+    if (o.transpose)
+        steps << QByteArrayLiteral("transpose=") + o.transpose;
+    if (o.hflip)
+        steps << "hflip";
+    if (o.vflip)
+        steps << "vflip";
     return steps.join(',');
 }
 
