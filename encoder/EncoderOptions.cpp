@@ -359,7 +359,8 @@ bool containerHoldsVideo(const std::string &container)
 
 bool keepsSourceShape(const EncoderOptions &options, const std::string &container)
 {
-    return options.videoCodec == "h264" || options.videoCodec == "hevc" || container == "ipod";
+    return options.videoCodec == "h264" || options.videoCodec == "hevc" || options.copyVideo ||
+           container == "ipod";
 }
 
 } // namespace encoder

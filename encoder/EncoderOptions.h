@@ -81,7 +81,9 @@ bool containerHoldsVideo(const std::string &container);
 
 // Whether the output is one of today's types (H.264 or H.265 video, or an M4A sound file):
 // their frame size, channels and sample rate are bounds that keep the source's own shape,
-// channels and rate, not a frame and a format every source is put into.
+// channels and rate, not a frame and a format every source is put into. Copied pictures
+// (which only today's types copy) keep the source's shape too, and so does the sound beside
+// them.
 bool keepsSourceShape(const EncoderOptions &options, const std::string &container);
 
 } // namespace encoder

@@ -238,7 +238,9 @@ TEST(LosslessCut, ThePicturesAreCopiedBesideConvertedSound)
         EXPECT_EQ(sideDataRotation(out), sideDataRotation(source));
         const auto sound = probe(out, "a:0");
         EXPECT_EQ(sound.at("codec_name"), "aac");
-        EXPECT_EQ(sound.at("sample_rate"), "44100");
+        // As beside converted pictures of today's types: the source's own rate where AAC
+        // has it, the channels at most what was asked.
+        EXPECT_EQ(sound.at("sample_rate"), "48000");
         EXPECT_EQ(sound.at("channels"), "1");
         EXPECT_NEAR(toDouble(sound.at("start_time")), 0.0, 0.001);
         EXPECT_NEAR(toDouble(sound.at("duration")), c.seconds, 0.05);
