@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -217,6 +218,42 @@ TEST_F(Player, FileNamesWithQuotesBlanksAndColonsPlay)
     player.OpenAndPlay(odd);
     expectPlaying(odd);
     EXPECT_TRUE(log.isEmpty());
+}
+
+// Cuts made without converting, started between keyframes: an MP4 hides the frames before
+// the start with an edit list; a Matroska file starts at the keyframe before it. Both play
+// from their start to their end, sound and all.
+TEST_F(Player, CutsCopiedWithoutConvertingPlayThrough)
+{
+    const QString source = clips().path("high-bframes.mp4");
+    ASSERT_TRUE(previewtest::ffmpeg(
+        {"-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=6", "-f", "lavfi", "-i",
+         "sine=frequency=440:duration=6", "-c:v", "libx264", "-profile:v", "high", "-bf", "2",
+         "-g", "50", "-pix_fmt", "yuv420p", "-c:a", "aac", source}));
+    const QString tcore = qEnvironmentVariable("CLIPWRIGHT_APP_DIR") + "/tcore";
+    const struct
+    {
+        const char *name;
+        double seconds; // what the file holds: the cut, or the cut from the keyframe before it
+    } cases[] = {{"cut.mp4", 2.0}, {"cut.mkv", 3.36}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString cut = clips().path(c.name);
+        QProcess encoder;
+        encoder.start(tcore, {"-y", "-i", source, "-vcodec", "copy", "-acodec", "copy", "-ss",
+                              "1.3", "-t", "2", cut});
+        ASSERT_TRUE(encoder.waitForFinished(60000));
+        ASSERT_EQ(encoder.exitCode(), 0) << encoder.readAllStandardError().toStdString();
+
+        log.clear();
+        player.OpenAndPlay(cut);
+        expectPlaying(cut);
+        EXPECT_NEAR(graph.duration() / 1e7, c.seconds, 0.1);
+        EXPECT_TRUE(waitFor([&] { return seconds() > 0.5; }, 4000)) << seconds();
+        ASSERT_TRUE(waitFor([&] { return player.LoadedFile.isEmpty(); }, 10000));
+        expectStopped();
+        EXPECT_TRUE(log.isEmpty()) << qPrintable(log.join('\n'));
+    }
 }
 
 TEST_F(Player, OddFrameSizeAndVeryLongFilePlay)
