@@ -143,6 +143,37 @@ TEST_F(ProfilesTest, BuiltInProfilesStayInsideTheirLists)
     EXPECT_TRUE(ConfigInfo::ProfileSetOf(ConfigInfo::kOutputTypeCount).isEmpty());
 }
 
+// The levels are kept as values; the strings the settings files and custom profiles hold
+// are derived from them and must stay what they always were.
+TEST(LevelTables, GiveTheProfileStringsStoredFilesHold)
+{
+    const QStringList phoneVideo = {"1|0|0|2|0|0", "1|0|1|4|1|1", "1|1|2|5|1|2", "1|1|3|7|1|2",
+                                    "1|1|4|8|1|3"};
+    const QStringList phoneVideoAmr = {"1|0|0|2|0|0", "1|0|1|4|0|0", "1|1|2|5|0|0",
+                                       "1|1|3|7|0|0", "1|1|4|8|0|0"};
+    const QStringList soundFile = {"none|none|none|2|0|0", "none|none|none|4|1|1",
+                                   "none|none|none|5|1|2", "none|none|none|7|1|2",
+                                   "none|none|none|8|1|3"};
+    const QStringList expected[ConfigInfo::kOutputTypeCount] = {
+        phoneVideo,
+        phoneVideoAmr,
+        phoneVideo,
+        phoneVideoAmr,
+        phoneVideo,
+        {"none|none|none|2|0|0", "none|none|none|4|0|0", "none|none|none|5|0|0",
+         "none|none|none|7|0|0", "none|none|none|8|0|0"},
+        soundFile,
+        soundFile,
+        {"4|1|4|3|0|2", "10|5|5|4|1|2", "11|5|6|5|1|2", "12|5|8|6|1|3", "13|5|11|7|1|3"},
+        {"4|1|3|3|0|2", "10|5|4|4|1|2", "11|5|5|5|1|2", "12|5|7|6|1|3", "13|5|9|7|1|3"},
+        {"none|none|none|3|0|2", "none|none|none|4|1|2", "none|none|none|5|1|2",
+         "none|none|none|6|1|3", "none|none|none|7|1|3"},
+        QStringList(ConfigInfo::kQualityCount, ConfigInfo::kNoProfile),
+    };
+    for (int t = 0; t < ConfigInfo::kOutputTypeCount; ++t)
+        EXPECT_EQ(ConfigInfo::ProfileSetOf(t), expected[t]) << t;
+}
+
 TEST_F(ProfilesTest, StartUpReadsTheNormalQualityOfTheFirstType)
 {
     startUp();

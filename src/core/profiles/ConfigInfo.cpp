@@ -1,5 +1,6 @@
 #include "profiles/ConfigInfo.h"
 
+#include <array>
 #include <cmath>
 
 namespace ConfigInfo {
@@ -126,77 +127,163 @@ int OutputTypeByName(const QString &text)
 
 namespace {
 
-QStringList mp4Set()
+// One quality level as the option lists show it, in the order of a profile string: frame
+// size, frame rate, video bitrate (kbit/s), audio bitrate (kbit/s), channels, sample rate.
+// nullptr leaves that list as it is.
+struct LevelValues
 {
-    return {"1|0|0|2|0|0", "1|0|1|4|1|1", "1|1|2|5|1|2", "1|1|3|7|1|2", "1|1|4|8|1|3"};
+    const char *videoSize;
+    const char *frameRate;
+    const char *videoBitrate;
+    const char *audioBitrate;
+    const char *channels;
+    const char *sampleRate;
+};
+using LevelTable = std::array<LevelValues, kQualityCount>;
+
+constexpr const char *kMono = "1 channel, Mono";
+constexpr const char *kStereo = "2 channels, Stereo";
+constexpr const char *kSame = kSameFrameRate;
+
+// Low, Acceptable, Normal, Excellent, Superb of each kind of output.
+
+// The classic phone video types: a feature phone's small screen.
+constexpr LevelTable kPhoneVideo = {{
+    {"160x120", "11", "40", "48", kMono, "22050"},
+    {"160x120", "11", "80", "80", kStereo, "32000"},
+    {"160x120", "15", "128", "128", kStereo, "44100"},
+    {"160x120", "15", "256", "192", kStereo, "44100"},
+    {"160x120", "15", "512", "224", kStereo, "48000"},
+}};
+
+// The same pictures with AMR-NB sound, which is mono at 8000 Hz whatever the lists say.
+constexpr LevelTable kPhoneVideoAmr = {{
+    {"160x120", "11", "40", "48", kMono, "22050"},
+    {"160x120", "11", "80", "80", kMono, "22050"},
+    {"160x120", "15", "128", "128", kMono, "22050"},
+    {"160x120", "15", "256", "192", kMono, "22050"},
+    {"160x120", "15", "512", "224", kMono, "22050"},
+}};
+
+constexpr LevelTable kAmrSound = {{
+    {nullptr, nullptr, nullptr, "48", kMono, "22050"},
+    {nullptr, nullptr, nullptr, "80", kMono, "22050"},
+    {nullptr, nullptr, nullptr, "128", kMono, "22050"},
+    {nullptr, nullptr, nullptr, "192", kMono, "22050"},
+    {nullptr, nullptr, nullptr, "224", kMono, "22050"},
+}};
+
+// AAC and MP3 sound files.
+constexpr LevelTable kSoundFile = {{
+    {nullptr, nullptr, nullptr, "48", kMono, "22050"},
+    {nullptr, nullptr, nullptr, "80", kStereo, "32000"},
+    {nullptr, nullptr, nullptr, "128", kStereo, "44100"},
+    {nullptr, nullptr, nullptr, "192", kStereo, "44100"},
+    {nullptr, nullptr, nullptr, "224", kStereo, "48000"},
+}};
+
+// Today's sizes (4:3 320x240 for feature phones, then 16:9 up to 1080p) at the source's
+// frame rate capped at 30 (Low 15), with AAC-LC sound of 64 to 192 kbit/s.
+constexpr LevelTable kH264 = {{
+    {"320x240", "15", "512", "64", kMono, "44100"},
+    {"640x360", kSame, "1024", "80", kStereo, "44100"},
+    {"854x480", kSame, "1500", "128", kStereo, "44100"},
+    {"1280x720", kSame, "3000", "160", kStereo, "48000"},
+    {"1920x1080", kSame, "6000", "192", kStereo, "48000"},
+}};
+
+// The H.264 levels' sizes and rates at about 60% of their bitrates.
+constexpr LevelTable kH265 = {{
+    {"320x240", "15", "256", "64", kMono, "44100"},
+    {"640x360", kSame, "512", "80", kStereo, "44100"},
+    {"854x480", kSame, "1024", "128", kStereo, "44100"},
+    {"1280x720", kSame, "2000", "160", kStereo, "48000"},
+    {"1920x1080", kSame, "4000", "192", kStereo, "48000"},
+}};
+
+// Today's sound files: the H.264 levels' sound.
+constexpr LevelTable kM4a = {{
+    {nullptr, nullptr, nullptr, "64", kMono, "44100"},
+    {nullptr, nullptr, nullptr, "80", kStereo, "44100"},
+    {nullptr, nullptr, nullptr, "128", kStereo, "44100"},
+    {nullptr, nullptr, nullptr, "160", kStereo, "48000"},
+    {nullptr, nullptr, nullptr, "192", kStereo, "48000"},
+}};
+
+// A value's position in an option table (the default entry left out), or "none".
+QString choiceIndex(const QStringList &table, const char *value)
+{
+    if (!value)
+        return QStringLiteral("none");
+    const qsizetype index = table.mid(0, table.size() - 1).indexOf(QLatin1String(value));
+    Q_ASSERT(index >= 0); // every level's value is one of its list's choices
+    return QString::number(index);
 }
 
-QStringList amrNbSet()
+// The profile strings ("13|5|11|7|1|3") of a level table, as the settings files store
+// them: each value's position in its list.
+QStringList profileStrings(const LevelTable &levels)
 {
-    return {"1|0|0|2|0|0", "1|0|1|4|0|0", "1|1|2|5|0|0", "1|1|3|7|0|0", "1|1|4|8|0|0"};
-}
-
-QStringList audioOnlySet()
-{
-    return {"none|none|none|2|0|0", "none|none|none|4|1|1", "none|none|none|5|1|2",
-            "none|none|none|7|1|2", "none|none|none|8|1|3"};
+    const QStringList sizes = VideoSizes(), rates = FrameRates(), videoK = VideoBitrates(),
+                      audioK = AudioBitrates(), channels = AudioChannels(),
+                      samples = SampleRates();
+    QStringList strings;
+    for (const LevelValues &l : levels) {
+        strings << QStringList{choiceIndex(sizes, l.videoSize), choiceIndex(rates, l.frameRate),
+                               choiceIndex(videoK, l.videoBitrate),
+                               choiceIndex(audioK, l.audioBitrate),
+                               choiceIndex(channels, l.channels),
+                               choiceIndex(samples, l.sampleRate)}
+                       .join(QLatin1Char('|'));
+    }
+    return strings;
 }
 
 } // namespace
 
 QStringList cst3GPMP4Profile()
 {
-    return mp4Set();
+    return profileStrings(kPhoneVideo);
 }
 QStringList cst3GPAMRNBProfile()
 {
-    return amrNbSet();
+    return profileStrings(kPhoneVideoAmr);
 }
 QStringList cst3G2MP4Profile()
 {
-    return mp4Set();
+    return profileStrings(kPhoneVideo);
 }
 QStringList cst3G2AMRNBProfile()
 {
-    return amrNbSet();
+    return profileStrings(kPhoneVideoAmr);
 }
 QStringList cstMP4Profile()
 {
-    return mp4Set();
+    return profileStrings(kPhoneVideo);
 }
-
 QStringList cstAMRProfile()
 {
-    return {"none|none|none|2|0|0", "none|none|none|4|0|0", "none|none|none|5|0|0",
-            "none|none|none|7|0|0", "none|none|none|8|0|0"};
+    return profileStrings(kAmrSound);
 }
-
 QStringList cstAACProfile()
 {
-    return audioOnlySet();
+    return profileStrings(kSoundFile);
 }
 QStringList cstMP3Profile()
 {
-    return audioOnlySet();
+    return profileStrings(kSoundFile);
 }
-
-// Today's sizes (4:3 320x240 for feature phones, then 16:9 up to 1080p) at the source's
-// frame rate capped at 30 (Low 15), with AAC-LC sound of 64 to 192 kbit/s.
 QStringList cstH264Profile()
 {
-    return {"4|1|4|3|0|2", "10|5|5|4|1|2", "11|5|6|5|1|2", "12|5|8|6|1|3", "13|5|11|7|1|3"};
+    return profileStrings(kH264);
 }
-
-// The H.264 levels' sizes and rates at about 60% of their bitrates.
 QStringList cstH265Profile()
 {
-    return {"4|1|3|3|0|2", "10|5|4|4|1|2", "11|5|5|5|1|2", "12|5|7|6|1|3", "13|5|9|7|1|3"};
+    return profileStrings(kH265);
 }
-
 QStringList cstM4AProfile()
 {
-    return {"none|none|none|3|0|2", "none|none|none|4|1|2", "none|none|none|5|1|2",
-            "none|none|none|6|1|3", "none|none|none|7|1|3"};
+    return profileStrings(kM4a);
 }
 
 bool IsWideSize(const QString &size)
