@@ -6,6 +6,7 @@
 #include "LosslessCut.h"
 #include "OutputFile.h"
 #include "PassLog.h"
+#include "ProgressKeys.h"
 #include "ProgressReporter.h"
 #include "Transcoder.h"
 
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <new>
 #include <optional>
 #include <string>
@@ -27,8 +29,27 @@ extern "C" {
 namespace encoder {
 namespace {
 
+// The reports for programs, when the command line asks for them (-progress).
+std::unique_ptr<ProgressKeys> g_keys;
+
+// Opens the reports for programs before anything else is read, so that even a command line
+// it cannot read ends them with its reason.
+void openProgressKeys(const std::vector<std::string> &args)
+{
+    for (size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] == "-progress" && !args[i + 1].empty()) {
+            g_keys = std::make_unique<ProgressKeys>(args[i + 1]);
+            return;
+        }
+    }
+}
+
 void writeError(const std::string &message)
 {
+    if (g_keys) {
+        g_keys->say("error", message);
+        g_keys->end();
+    }
     std::string line = "Error: " + message;
     for (char &c : line) {
         if (c == '\n' || c == '\r')
@@ -85,6 +106,8 @@ void finish(OutputFile &out, const std::string &shortfall)
     const std::string end = out.endText();
     ssize_t ignored = ::write(STDERR_FILENO, end.data(), end.size());
     (void)ignored;
+    if (g_keys)
+        g_keys->put(out.endKeysText());
 }
 
 } // namespace
@@ -96,7 +119,9 @@ int runEncoder(int argc, char **argv, EncoderKind kind)
     av_log_set_level(std::getenv("CLIPWRIGHT_ENCODER_DEBUG") ? AV_LOG_DEBUG : AV_LOG_QUIET);
     OutputFile::installSignalHandlers();
     try {
-        EncoderOptions options = parseEncoderOptions(std::vector<std::string>(argv + 1, argv + argc));
+        const std::vector<std::string> args(argv + 1, argv + argc);
+        openProgressKeys(args);
+        EncoderOptions options = parseEncoderOptions(args);
         SourceSpec source{options.input, std::nullopt};
         if (kind == EncoderKind::Script) {
             AvsScript script = readAvsScript(options.input);
@@ -111,7 +136,8 @@ int runEncoder(int argc, char **argv, EncoderKind kind)
             LosslessCut cut(options);
             cut.open();
             OutputFile out(options.output, options.overwrite);
-            ProgressReporter progress(STDERR_FILENO, cut.copiesVideo());
+            out.setProgressKeys(g_keys.get());
+            ProgressReporter progress(STDERR_FILENO, cut.copiesVideo(), g_keys.get());
             cut.run(out.tempPath(), progress);
             finish(out, cut.shortfallNote());
             return 0;
@@ -125,7 +151,8 @@ int runEncoder(int argc, char **argv, EncoderKind kind)
         Transcoder transcoder(options, source);
         transcoder.open();
         OutputFile out(options.output, options.overwrite);
-        ProgressReporter progress(STDERR_FILENO, transcoder.reportsVideo());
+        out.setProgressKeys(g_keys.get());
+        ProgressReporter progress(STDERR_FILENO, transcoder.reportsVideo(), g_keys.get());
         if (options.twoPass) {
             // The first pass only analyses the pictures; each pass reports half the time.
             EncoderOptions first = options;

@@ -114,11 +114,11 @@ EncoderOptions parseEncoderOptions(const std::vector<std::string> &args)
             o.noVideo = true;
             continue;
         }
-        static const std::array<const char *, 26> kValued = {
+        static const std::array<const char *, 27> kValued = {
             "-i",     "-vcodec",  "-acodec",  "-b",    "-ab",       "-s",      "-r",
             "-aspect", "-vol",    "-ac",      "-ar",   "-f",        "-ss",     "-t",
             "-b:v",   "-vprofile", "-level",  "-maxrate", "-bufsize", "-vtag", "-movflags",
-            "-fpsmax", "-pass",   "-passlogfile", "-sizelimit", "-crf"};
+            "-fpsmax", "-pass",   "-passlogfile", "-sizelimit", "-crf", "-progress"};
         if (std::find_if(kValued.begin(), kValued.end(),
                          [&](const char *name) { return arg == name; }) == kValued.end())
             throw EncoderError("unknown option " + arg);
@@ -215,6 +215,10 @@ EncoderOptions parseEncoderOptions(const std::vector<std::string> &args)
             o.sizeLimitBytes = std::strtoll(value.c_str(), nullptr, 10);
             if (o.sizeLimitBytes <= 0)
                 badValue(arg, value);
+        } else if (arg == "-progress") {
+            if (value.empty())
+                badValue(arg, value);
+            o.progressUrl = value;
         } else if (arg == "-passlogfile") {
             if (value.empty())
                 badValue(arg, value);

@@ -62,6 +62,10 @@ struct EncoderOptions
 
     std::optional<double> startSeconds;
     std::optional<double> durationSeconds;
+
+    // -progress: where the reports for programs go as key=value blocks ("pipe:N" or a file;
+    // see ProgressKeys); empty: nowhere.
+    std::string progressUrl;
 };
 
 // Reads the arguments after the program name. Throws EncoderError for an option or value it

@@ -3,6 +3,7 @@
 #include "EncoderError.h"
 #include "EncoderRuns.h"
 #include "PassLog.h"
+#include "ProgressKeys.h"
 
 #include <algorithm>
 #include <atomic>
@@ -31,6 +32,11 @@ std::atomic<bool> g_pending{false};
 // says what it would have said (the note, if any) and ends with success.
 char g_endText[3 * 4096 + 128];
 size_t g_endLength = 0;
+// The reports for programs (-progress), when asked for: where they go, and their last words
+// once committed.
+int g_keysFd = -1;
+char g_endKeys[6 * 4096 + 512];
+size_t g_endKeysLength = 0;
 std::atomic<bool> g_committed{false};
 
 // Every signal whose default is to end the process without a crash report.
@@ -69,6 +75,8 @@ void onSignal(int)
     PassLog::removeAfterSignal();
     if (g_committed.load()) {
         ssize_t ignored = ::write(STDERR_FILENO, g_endText, g_endLength);
+        if (g_keysFd >= 0)
+            ignored = ::write(g_keysFd, g_endKeys, g_endKeysLength);
         (void)ignored;
         ::_exit(0);
     }
@@ -76,6 +84,9 @@ void onSignal(int)
         ::unlinkat(g_folderFd, g_partName, 0);
     static const char kMessage[] = "\nError: interrupted\n";
     ssize_t ignored = ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+    static const char kKeys[] = "error=interrupted\nprogress=end\n";
+    if (g_keysFd >= 0)
+        ignored = ::write(g_keysFd, kKeys, sizeof kKeys - 1);
     (void)ignored;
     ::_exit(2);
 }
@@ -287,6 +298,7 @@ void OutputFile::commit()
                                "\": its partial file was replaced by another program");
         }
     }
+    m_writtenPath = m_finalPath;
     if (m_hasClaim)
         commitOverClaim(fail);
     else if (::renameat(m_folderFd, m_partName.c_str(), m_folderFd, m_name.c_str()) != 0)
@@ -296,7 +308,38 @@ void OutputFile::commit()
     const std::string end = endText();
     g_endLength = std::min(end.size(), sizeof g_endText);
     std::memcpy(g_endText, end.data(), g_endLength);
+    if (m_keys) {
+        const std::string keys = endKeysText();
+        g_endKeysLength = std::min(keys.size(), sizeof g_endKeys);
+        std::memcpy(g_endKeys, keys.data(), g_endKeysLength);
+        g_keysFd = m_keys->descriptor();
+    }
     g_committed.store(true);
+}
+
+void OutputFile::setProgressKeys(ProgressKeys *keys)
+{
+    m_keys = keys;
+    g_keysFd = keys ? keys->descriptor() : -1;
+}
+
+std::string OutputFile::writtenPath() const
+{
+    return m_writtenPath;
+}
+
+std::string OutputFile::endKeysText() const
+{
+    std::string text = ProgressKeys::keyText("output", m_writtenPath);
+    std::string notes = m_notesBefore + (m_note.empty() ? std::string() : m_note + "\n");
+    for (size_t at = 0; at < notes.size();) {
+        const size_t end = notes.find('\n', at);
+        const std::string note = notes.substr(at, end == std::string::npos ? end : end - at);
+        if (!note.empty())
+            text += ProgressKeys::keyText("note", note);
+        at = end == std::string::npos ? notes.size() : end + 1;
+    }
+    return text + (m_keys ? m_keys->endText() : std::string("progress=end\n"));
 }
 
 std::string OutputFile::endText() const
@@ -346,6 +389,7 @@ void OutputFile::commitOverClaim(const std::function<void(int)> &fail)
             std::string folder = m_finalPath.substr(0, m_finalPath.size() - m_name.size());
             m_note = "Note: \"" + m_finalPath + "\" was written by another program meanwhile; the output is \"" +
                      folder + name + "\"";
+            m_writtenPath = folder + name;
             return;
         }
         if (errno != EEXIST)

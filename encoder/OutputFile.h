@@ -7,6 +7,8 @@
 
 namespace encoder {
 
+class ProgressKeys;
+
 // The output is written where no one sees it and appears under its real name only when
 // complete, so a failed, interrupted or killed conversion never leaves a partial file under
 // the real name. Where the file system allows, it is an unnamed file in the output's folder
@@ -35,6 +37,15 @@ public:
     // claim: only that is replaced; whatever else is found there is kept and the output
     // takes the next free name ("name_1"), which note() then tells.
     void commit();
+
+    // The file the output was written to once committed: its name, or the next free one.
+    std::string writtenPath() const;
+
+    // The reports for programs: the signal handlers end them too ("error=interrupted", or
+    // once committed, what endKeysText gives). keys may be nullptr.
+    void setProgressKeys(ProgressKeys *keys);
+    // The keys said last after the commit: the output written, the notes, the end block.
+    std::string endKeysText() const;
 
     // What the user should know about the commit, such as the name the output took when
     // another program wrote under its own; empty when nothing.
@@ -68,6 +79,8 @@ private:
     std::string m_note;
     std::string m_notesBefore;
     bool m_committed = false;
+    ProgressKeys *m_keys = nullptr;
+    std::string m_writtenPath;
 
     void commitOverClaim(const std::function<void(int)> &fail);
 };

@@ -1,13 +1,16 @@
 #include "ProgressReporter.h"
 
+#include "ProgressKeys.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <unistd.h>
 
 namespace encoder {
 
-ProgressReporter::ProgressReporter(int fd, bool withVideo)
-    : m_fd(fd), m_withVideo(withVideo), m_last(std::chrono::steady_clock::now())
+ProgressReporter::ProgressReporter(int fd, bool withVideo, ProgressKeys *keys)
+    : m_fd(fd), m_withVideo(withVideo), m_keys(keys), m_start(std::chrono::steady_clock::now()),
+      m_last(m_start)
 {
 }
 
@@ -49,6 +52,16 @@ void ProgressReporter::write(const Status &status)
         return;
     if (length >= static_cast<int>(sizeof line))
         length = sizeof line - 1;
+    if (m_keys) {
+        ProgressKeys::Block block;
+        block.withVideo = m_withVideo;
+        block.frames = shown.frames;
+        block.bytes = shown.bytes;
+        block.seconds = shown.seconds;
+        block.elapsedSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
+        m_keys->write(block);
+    }
     // One write per report; a full pipe only delays us, it never splits the report.
     ssize_t written;
     do {

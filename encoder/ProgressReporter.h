@@ -5,6 +5,8 @@
 
 namespace encoder {
 
+class ProgressKeys;
+
 // Writes the progress report to stderr, at most every 500 ms and once at the end, each report
 // in one write() and ended by "\r" so that a reader sees whole reports:
 //   with video:  frame=%5d q=%.1f size=%8.0fkB time=%.2f bitrate=%6.1fkbits/s
@@ -20,7 +22,8 @@ public:
         double seconds = 0.0;
     };
 
-    ProgressReporter(int fd, bool withVideo);
+    // keys, when given, gets the same reports as key blocks (-progress).
+    ProgressReporter(int fd, bool withVideo, ProgressKeys *keys = nullptr);
 
     // Reports when 500 ms have passed since the last report.
     void update(const Status &status);
@@ -43,6 +46,8 @@ private:
 
     int m_fd;
     bool m_withVideo;
+    ProgressKeys *m_keys;
+    std::chrono::steady_clock::time_point m_start;
     double m_scale = 1.0;
     double m_offset = 0.0;
     std::chrono::steady_clock::time_point m_last;
