@@ -27,6 +27,7 @@
 
 #include <exception>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -37,51 +38,40 @@ constexpr int kLookMs = 100;
 // The report still gives at most two progress events a second.
 constexpr EncoderTimings kRunnerTimings{100, 100};
 
-// The latest chunk of encoder output, handed from the runner's thread.
-class LatestChunk
+// The output time the encoder reported last, handed from the runner's thread.
+class LatestReport
 {
 public:
-    void Set(const QString &chunk)
+    void Set(const EncoderReport &report)
     {
         std::lock_guard lock(m_mutex);
-        m_chunk = chunk;
+        m_outTimeUs = report.keys.outTimeUs;
     }
-    QString Take()
+    // The time reported since the last look, or none.
+    std::optional<qint64> Take()
     {
         std::lock_guard lock(m_mutex);
-        QString chunk;
-        chunk.swap(m_chunk);
-        return chunk;
+        return std::exchange(m_outTimeUs, std::nullopt);
     }
 
 private:
     std::mutex m_mutex;
-    QString m_chunk;
+    std::optional<qint64> m_outTimeUs;
 };
 
-// The output time in whole seconds of the chunk's last report and the job's length, as the
-// dialog's bar reads them; nothing when the chunk holds no report.
-std::optional<std::pair<int, int>> reportedSeconds(const QString &chunk, const QString &cutSeconds,
-                                                   const ConversionJob &job)
+// The reported output time in whole seconds and the job's length, as the dialog's bar reads
+// them; nothing before the encoder's first report.
+std::optional<std::pair<int, int>> reportedSeconds(const std::optional<qint64> &outTimeUs,
+                                                   const QString &cutSeconds)
 {
-    // The last complete report of the chunk: a report ends with its carriage return, and a
-    // chunk can end in the middle of the next one ("time=00:00:0"), which would read as a
-    // step back.
-    const qsizetype end = chunk.lastIndexOf(QLatin1Char('\r'));
-    if (end < 0)
-        return std::nullopt;
-    const QStringList reports = chunk.left(end).split(QLatin1Char('\r'), Qt::SkipEmptyParts);
-    if (reports.isEmpty())
+    if (!outTimeUs)
         return std::nullopt;
     ProgressState state;
     state.RefreshCount = 1; // not the first refresh of the job, which the dialog skips
     state.CutSeconds = cutSeconds;
-    state.CodecArg = job.CodecArg;
-    state.OutputExt = job.OutputExt;
-    state.StatusText = reports.last().trimmed();
-    state.CurrentPos = -1;
+    state.ReportedSeconds = ReportedSecondsOf(outTimeUs);
     RefreshProgress(state);
-    if (state.CurrentPos < 0 || state.CurrentMax <= 0)
+    if (state.CurrentMax <= 0)
         return std::nullopt;
     return std::make_pair(state.CurrentPos, state.CurrentMax);
 }
@@ -275,10 +265,10 @@ bool CliConversion::convert(const QString &source, int row, const std::atomic<in
     for (int next = row + 1; next < list.count(); ++next)
         later += m_parts.jobs.CutSecondsOf(list.row(next).fileName(), next).toDouble();
     m_pace.StartJob(steadyMs(), cutSeconds.toDouble(), later);
-    LatestChunk latest;
+    LatestReport latest;
     EventPump::Waiter jobEnd;
     EncoderProcess runner(job.EncoderFile, commandLine,
-                          [&latest](const QString &chunk) { latest.Set(chunk); });
+                          [&latest](const EncoderReport &report) { latest.Set(report); });
     runner.SetWorkDir(m_parts.jobs.ProgramDir);
     runner.SetTimings(kRunnerTimings);
     runner.SetFinishedCallback([&jobEnd] { jobEnd.Wake(); });
@@ -292,8 +282,7 @@ bool CliConversion::convert(const QString &source, int row, const std::atomic<in
             // As the window stops a job: the job's own encoder ends.
             runner.Stop();
         }
-        const QString chunk = latest.Take();
-        const auto reported = chunk.isEmpty() ? std::nullopt : reportedSeconds(chunk, cutSeconds, job);
+        const auto reported = reportedSeconds(latest.Take(), cutSeconds);
         if (reported && !stopped) {
             m_pace.Progress(steadyMs(), reported->first);
             const BatchPace::Figures pace = m_pace.At(steadyMs());
@@ -375,7 +364,7 @@ void CliConversion::convertSideBySide(int jobsAtOnce, const std::atomic<int> &st
     {
         std::unique_ptr<RunningJob> job;
         QString output;
-        LatestChunk latest;
+        LatestReport latest;
         qint64 startMs = 0;
         int doneSeconds = 0;
     };
@@ -412,7 +401,9 @@ void CliConversion::convertSideBySide(int jobsAtOnce, const std::atomic<int> &st
                 slot.startMs = steadyMs();
                 slot.doneSeconds = 0;
                 slot.job->Start(m_parts.jobs.ProgramDir, kRunnerTimings,
-                                [latest = &slot.latest](const QString &chunk) { latest->Set(chunk); },
+                                [latest = &slot.latest](const EncoderReport &report) {
+                                    latest->Set(report);
+                                },
                                 [&jobEnd] { jobEnd.Wake(); });
             }
         }
@@ -421,10 +412,9 @@ void CliConversion::convertSideBySide(int jobsAtOnce, const std::atomic<int> &st
         for (Slot &slot : jobSlots) {
             if (!slot.job)
                 continue;
-            const QString chunk = slot.latest.Take();
-            const auto reported = chunk.isEmpty() || stopped
-                                      ? std::nullopt
-                                      : reportedSeconds(chunk, slot.job->CutSeconds, slot.job->Job);
+            const std::optional<qint64> outTimeUs = slot.latest.Take();
+            const auto reported =
+                stopped ? std::nullopt : reportedSeconds(outTimeUs, slot.job->CutSeconds);
             if (reported) {
                 slot.doneSeconds = reported->first;
                 const qint64 now = steadyMs();

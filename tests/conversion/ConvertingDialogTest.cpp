@@ -14,11 +14,15 @@
 
 namespace {
 
-QString report(int seconds)
+// A delivery of an encoder that has reached `seconds` (and 40 ms) of output.
+EncoderReport report(int seconds)
 {
-    return QStringLiteral("frame= %1 q=3.0 size=    2048kB time=%2.04 bitrate= 279.4kbits/s\r")
-        .arg(seconds * 25)
-        .arg(seconds);
+    EncoderReport r;
+    r.chunk = QStringLiteral("frame= %1 q=3.0 size=    2048kB time=%2.04 bitrate= 279.4kbits/s\r")
+                  .arg(seconds * 25)
+                  .arg(seconds);
+    r.keys.outTimeUs = qint64(seconds) * 1000000 + 40000;
+    return r;
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 //   nul               "abc", a zero byte, "def", exit 0
 //   exit K            nothing, exit code K at once
 //   silent MS         nothing for MS milliseconds, exit 0
-//   reports N MS      N video progress reports, one every MS milliseconds, exit 0
+//   reports N MS      N video progress reports, one every MS milliseconds, exit 0; given
+//                     "-progress pipe:3" after its mode, the same in keys there
 //   pwd               the current directory, exit 0
 //   child MS          starts a copy of itself "silent MS" and waits for it
 #include <csignal>
@@ -72,7 +73,18 @@ int main(int argc, char **argv)
         return 0;
     }
     if (mode == "reports") {
+        bool keys = false;
+        for (int i = 1; i + 1 < argc; ++i)
+            keys = keys || (std::strcmp(argv[i], "-progress") == 0 &&
+                            std::strcmp(argv[i + 1], "pipe:3") == 0);
         for (long i = 1; i <= a; ++i) {
+            if (keys) {
+                char block[160];
+                const int k = std::snprintf(block, sizeof block,
+                                            "frame=%ld\nout_time_us=%ld000000\nprogress=%s\n",
+                                            i * 25, i, i == a ? "end" : "continue");
+                writeAll(3, block, static_cast<size_t>(k));
+            }
             char line[160];
             const int n = std::snprintf(line, sizeof line,
                                         "frame=%5ld q=3.0 size=%8.0fkB time=%ld.00 "

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -29,6 +30,7 @@ const EncoderTimings kFast{100, 50};
 struct Delivery
 {
     QString chunk;
+    std::optional<qint64> outTimeUs;
     Clock::time_point at;
 };
 
@@ -38,9 +40,9 @@ class Recorder
 public:
     EncoderOutputCallback callback()
     {
-        return [this](const QString &chunk) {
+        return [this](const EncoderReport &report) {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_deliveries.push_back({chunk, Clock::now()});
+            m_deliveries.push_back({report.chunk, report.keys.outTimeUs, Clock::now()});
         };
     }
     std::vector<Delivery> deliveries() const
@@ -198,6 +200,36 @@ TEST(EncoderProcess, RunsOnlyWhenResumed)
     const auto d = rec.deliveries();
     ASSERT_FALSE(d.empty());
     EXPECT_TRUE(d.back().chunk.contains(QStringLiteral("time=3.00")));
+}
+
+// The job's encoder is asked for its reports in keys on a pipe of their own: each delivery
+// carries the time of the last block, the result the last block and the encoder's end keys.
+TEST(EncoderProcess, HandsOnTheKeysTheEncoderReports)
+{
+    Recorder rec;
+    EncoderProcess runner(kFake, kFake + " reports 4 60", rec.callback());
+    runner.SetTimings(kFast);
+    runner.Resume();
+    while (!runner.Finished())
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const auto d = rec.deliveries();
+    ASSERT_FALSE(d.empty());
+    qint64 before = 0;
+    for (const Delivery &delivery : d) {
+        ASSERT_TRUE(delivery.outTimeUs.has_value()) << delivery.chunk.toStdString();
+        EXPECT_GE(*delivery.outTimeUs, before);
+        before = *delivery.outTimeUs;
+    }
+    const EncoderResult result = runner.Result();
+    EXPECT_EQ(result.keys.outTimeUs, 4000000);
+    EXPECT_TRUE(result.keys.ended);
+
+    // Run directly without asking, the encoder gets no such option and nothing is read.
+    Recorder plain;
+    EncoderResult direct;
+    EXPECT_TRUE(RunAndCapture(kFake, kFake + " reports 2 10", plain.callback(), &direct, {}, kFast));
+    EXPECT_FALSE(direct.keys.outTimeUs.has_value());
+    EXPECT_FALSE(plain.deliveries().back().outTimeUs.has_value());
 }
 
 // Stop ends the job's own encoder and what it started, by its process group: asked first

@@ -44,11 +44,86 @@ QString programFolder(const QString &workDir)
     return dir;
 }
 
+// The descriptor an encoder writes its keys to.
+constexpr int kKeysDescriptor = 3;
+
+// Undoes the escapes of the encoder's own keys: \n, \r and \\.
+QString unescaped(const QByteArray &value)
+{
+    QByteArray out;
+    out.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] == '\\' && i + 1 < value.size()) {
+            const char next = value[++i];
+            out += next == 'n' ? '\n' : next == 'r' ? '\r' : next;
+        } else {
+            out += value[i];
+        }
+    }
+    return QString::fromLocal8Bit(out);
+}
+
+// Reads the key=value lines an encoder writes to its report pipe. The progress values of a
+// block take effect at its "progress=" line, so that a delivery never mixes two blocks.
+class KeyReader
+{
+public:
+    void feed(const char *data, int size)
+    {
+        m_line.append(data, size);
+        qsizetype end;
+        while ((end = m_line.indexOf('\n')) >= 0) {
+            readLine(m_line.left(end));
+            m_line.remove(0, end + 1);
+        }
+    }
+    const EncoderKeys &keys() const { return m_keys; }
+
+private:
+    void readLine(const QByteArray &line)
+    {
+        const qsizetype eq = line.indexOf('=');
+        if (eq <= 0)
+            return;
+        const QByteArray key = line.left(eq);
+        const QByteArray value = line.mid(eq + 1);
+        bool ok = false;
+        if (key == "out_time_us") {
+            const qint64 us = value.toLongLong(&ok);
+            m_block.outTimeUs = ok ? std::optional<qint64>(us) : std::nullopt;
+        } else if (key == "total_size") {
+            const qint64 bytes = value.toLongLong(&ok);
+            m_block.totalBytes = ok ? std::optional<qint64>(bytes) : std::nullopt;
+        } else if (key == "speed") {
+            const double speed = value.endsWith('x') ? value.chopped(1).toDouble(&ok) : 0.0;
+            m_block.speed = ok ? std::optional<double>(speed) : std::nullopt;
+        } else if (key == "output") {
+            m_keys.output = unescaped(value);
+        } else if (key == "note") {
+            m_keys.notes << unescaped(value);
+        } else if (key == "error") {
+            m_keys.error = unescaped(value);
+        } else if (key == "progress") {
+            if (m_block.outTimeUs)
+                m_keys.outTimeUs = m_block.outTimeUs;
+            if (m_block.totalBytes)
+                m_keys.totalBytes = m_block.totalBytes;
+            m_keys.speed = m_block.speed;
+            m_keys.ended = value == "end";
+            m_block = EncoderKeys();
+        }
+    }
+
+    QByteArray m_line;
+    EncoderKeys m_block;
+    EncoderKeys m_keys;
+};
+
 } // namespace
 
 bool RunAndCapture(const QString &program, const QString &cmdLine, const EncoderOutputCallback &callback,
                    EncoderResult *result, const QString &workDir, const EncoderTimings &timings,
-                   const std::atomic<bool> *stop)
+                   const std::atomic<bool> *stop, bool reportsInKeys)
 {
     EncoderResult local;
     EncoderResult &res = result ? *result : local;
@@ -65,9 +140,14 @@ bool RunAndCapture(const QString &program, const QString &cmdLine, const Encoder
     argv.push_back(toNative(split.program));
     for (const QString &arg : split.arguments)
         argv.push_back(toNative(arg));
+    if (reportsInKeys) {
+        argv.push_back("-progress");
+        argv.push_back("pipe:" + std::to_string(kKeysDescriptor));
+    }
 
     ChildProcess child;
-    if (!child.start(argv, toNative(programFolder(workDir)))) {
+    if (!child.start(argv, toNative(programFolder(workDir)),
+                     reportsInKeys ? kKeysDescriptor : -1)) {
         res.errorText = QString::fromLocal8Bit(child.errorText().c_str());
         return false;
     }
@@ -81,6 +161,13 @@ bool RunAndCapture(const QString &program, const QString &cmdLine, const Encoder
     // When the encoder was asked to end, and whether it was ended outright since.
     std::optional<Clock::time_point> askedToEnd;
     bool killed = false;
+    KeyReader keys;
+    const auto readKeys = [&child, &keys] {
+        char block[4096];
+        int got;
+        while ((got = child.readReport(block, int(sizeof block))) > 0)
+            keys.feed(block, got);
+    };
 
     for (;;) {
         const bool exited = child.pollExited();
@@ -94,6 +181,7 @@ bool RunAndCapture(const QString &program, const QString &cmdLine, const Encoder
                 killed = true;
             }
         }
+        readKeys();
         int waiting = child.bytesWaiting();
         if (waiting > 0) {
             // Only the pass that saw the end can get here early; the spacing still holds.
@@ -121,10 +209,13 @@ bool RunAndCapture(const QString &program, const QString &cmdLine, const Encoder
             if (tail.size() > kTailSize)
                 tail.remove(0, tail.size() - kTailSize);
             if (got > 0) {
-                const QString chunk =
+                readKeys();
+                EncoderReport report;
+                report.chunk =
                     QString::fromLocal8Bit(buffer, static_cast<qsizetype>(std::strlen(buffer)));
+                report.keys = keys.keys();
                 if (callback)
-                    callback(chunk);
+                    callback(report);
                 lastDelivery = Clock::now();
                 if (!exited)
                     child.waitForExit(timings.deliveryPauseMs);
@@ -136,7 +227,10 @@ bool RunAndCapture(const QString &program, const QString &cmdLine, const Encoder
         if (exited)
             break;
     }
+    // What the encoder said last in keys is still in the pipe after its end.
+    readKeys();
     child.closePipes();
+    res.keys = keys.keys();
     res.ended = true;
     res.exitCode = child.exitCode();
     res.lastOutput = QString::fromLocal8Bit(tail);
@@ -173,7 +267,7 @@ void EncoderProcess::Execute()
     EncoderResult result;
     try {
         RunAndCapture(EncoderFile, CmdLine, OutputCallback, &result, m_workDir, m_timings,
-                      &m_stop);
+                      &m_stop, true);
     } catch (...) {
         // A failing callback ends this run; the encoder is left to end on its own.
         result.errorText = QStringLiteral("output handler failed");

@@ -1,16 +1,38 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
-// Called on the runner's thread with each chunk of the encoder's console output: the bytes
-// of one read, at most 1023, cut at a zero byte. A chunk may hold several reports or end in
-// the middle of one.
-using EncoderOutputCallback = std::function<void(const QString &chunk)>;
+// What an encoder reported in keys (-progress pipe:3) so far: the last block it finished,
+// and its own keys about the end.
+struct EncoderKeys
+{
+    std::optional<qint64> outTimeUs;  // the output's time reached
+    std::optional<qint64> totalBytes; // the output's bytes so far
+    std::optional<double> speed;      // output time per wall-clock time
+    bool ended = false;               // the last block said progress=end
+    QString output;                   // the file the output was written to
+    QStringList notes;                // what the user should know about it
+    QString error;                    // why the conversion failed
+};
+
+// One delivery: the encoder's latest console output, the bytes of one read, at most 1023,
+// cut at a zero byte (it may hold several reports or end in the middle of one), and the keys
+// the encoder has reported so far.
+struct EncoderReport
+{
+    QString chunk;
+    EncoderKeys keys;
+};
+
+// Called on the runner's thread with each delivery.
+using EncoderOutputCallback = std::function<void(const EncoderReport &report)>;
 
 // The pauses of the polling loop. Tests shorten them; the program uses the defaults.
 struct EncoderTimings
@@ -30,6 +52,7 @@ struct EncoderResult
     bool stopped = false; // it was asked to stop before it ended
     QString errorText;    // why it could not be started
     QString lastOutput;   // the last bytes it wrote (up to 12 KiB), delivered or not
+    EncoderKeys keys;     // what it reported in keys, when it was asked to
 };
 
 // Starts program hidden with the arguments that follow it in cmdLine (which begins with
@@ -40,11 +63,13 @@ struct EncoderResult
 // stop grace, ended (SIGKILL). Returns true when the process was started and has ended,
 // false when a pipe or the process could not be made, or cmdLine does not begin with
 // program (then no chunk is delivered). The program folder (workDir; empty for the
-// executable's folder) is the current directory.
+// executable's folder) is the current directory. reportsInKeys gives the encoder
+// "-progress pipe:3" after its arguments, and a pipe there, and hands what it reports with
+// each delivery and in the result.
 bool RunAndCapture(const QString &program, const QString &cmdLine, const EncoderOutputCallback &callback,
                    EncoderResult *result = nullptr, const QString &workDir = QString(),
                    const EncoderTimings &timings = EncoderTimings(),
-                   const std::atomic<bool> *stop = nullptr);
+                   const std::atomic<bool> *stop = nullptr, bool reportsInKeys = false);
 
 // The runner of one job: a worker thread that runs RunAndCapture once with the job's
 // encoder file and command line, and owns that encoder. Created suspended; Resume starts

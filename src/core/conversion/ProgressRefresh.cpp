@@ -1,7 +1,5 @@
 #include "conversion/ProgressRefresh.h"
 
-#include "text/TextSplit.h"
-#include "text/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,10 +16,11 @@ int clampToInt(double value, int low, int high)
 
 } // namespace
 
-bool IsAudioOnlyLayout(const QString &codecArg, const QString &outputExt)
+std::optional<double> ReportedSecondsOf(const std::optional<qint64> &outTimeUs)
 {
-    return codecArg.trimmed().startsWith(QLatin1String("-acodec")) &&
-           outputExt != QLatin1String(".3gp") && outputExt != QLatin1String(".3g2");
+    if (!outTimeUs)
+        return std::nullopt;
+    return double(*outTimeUs) / 1e6;
 }
 
 void RefreshProgress(ProgressState &s)
@@ -48,30 +47,8 @@ void RefreshProgress(ProgressState &s)
     s.CurrentMax = ok ? std::max(0, seconds) : 0;
     s.CurrentPos = std::clamp(s.CurrentPos, s.CurrentMin, s.CurrentMax);
 
-    if (s.StatusText.isEmpty())
-        return;
-    const QStringList pieces = TextSplit::ByChar(s.StatusText, QLatin1Char('='));
-    // The report says its layout: one with pictures starts with their frame count. A
-    // lossless cut's reports follow its source, which the job's codecs do not tell.
-    const bool audioOnly = s.CodecArg.contains(QLatin1String(" copy"))
-                               ? !s.StatusText.contains(QLatin1String("frame="))
-                               : IsAudioOnlyLayout(s.CodecArg, s.OutputExt);
-    const int needed = audioOnly ? 4 : 5;
-    const int index = audioOnly ? 2 : 4;
-    if (pieces.size() < needed)
-        return;
-    const QStringList sub = TextSplit::ByChar(pieces.at(index), QLatin1Char('.'));
-    if (sub.isEmpty())
-        return;
-    // The encoder's placeholder for an unknown time.
-    if (sub.first() == QLatin1String("10000000000"))
-        return;
-    try {
-        s.CurrentPos =
-            clampToInt(NumberText::Parse(sub.first()), s.CurrentMin, s.CurrentMax);
-    } catch (...) {
-        // No number in the piece: the bar stays where it was.
-    }
+    if (s.ReportedSeconds)
+        s.CurrentPos = clampToInt(std::floor(*s.ReportedSeconds), s.CurrentMin, s.CurrentMax);
 }
 
 int NextSpinnerStep(int step)

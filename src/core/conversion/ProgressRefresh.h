@@ -2,8 +2,10 @@
 
 #include <QString>
 
+#include <optional>
+
 // What the progress refresh reads and moves: the batch counters, the two bars, the job
-// counter text and the last chunk of encoder output. The dialog keeps one and draws it.
+// counter text and the time the encoder last reported. The dialog keeps one and draws it.
 struct ProgressState
 {
     // Batch state.
@@ -11,11 +13,9 @@ struct ProgressState
     int ConvertedCount = 0;
     int CheckedCount = 0;
     QString CutSeconds;
-    // The current job's output type.
-    QString CodecArg;
-    QString OutputExt;
-    // The last chunk of encoder output (the status panel's text).
-    QString StatusText;
+    // The output's time the encoder reported last (its out_time_us), in seconds; none
+    // before its first report.
+    std::optional<double> ReportedSeconds;
     // Current-file bar (ProgressBar1) and batch bar (pbTotal).
     int CurrentMin = 0;
     int CurrentMax = 1;
@@ -28,14 +28,14 @@ struct ProgressState
     bool operator==(const ProgressState &other) const = default;
 };
 
-// One progress refresh on the chunk in StatusText. The first refresh of a job is skipped;
-// later ones first move the batch bar and counter from the current bar as the previous
-// refresh left it, then set the current bar to the report's elapsed output time in whole
-// seconds (held within its range), read by field position rather than by name.
+// One progress refresh on the time in ReportedSeconds. The first refresh of a job is
+// skipped; later ones first move the batch bar and counter from the current bar as the
+// previous refresh left it, then set the current bar to the reported time in whole seconds
+// (held within its range).
 void RefreshProgress(ProgressState &state);
 
-// True when the output type's report has no video fields (AMR, AAC, MP3).
-bool IsAudioOnlyLayout(const QString &codecArg, const QString &outputExt);
+// The reported time in seconds of an encoder's keys; none before its first report.
+std::optional<double> ReportedSecondsOf(const std::optional<qint64> &outTimeUs);
 
 // The busy indicator's next step: 1 to 5, wrapping after 5.
 int NextSpinnerStep(int step);

@@ -52,23 +52,35 @@ ChildProcess::~ChildProcess()
         pollExited();
 }
 
-bool ChildProcess::start(const std::vector<std::string> &argv, const std::string &workDir)
+bool ChildProcess::start(const std::vector<std::string> &argv, const std::string &workDir,
+                         int reportFd)
 {
     m_error.clear();
     if (argv.empty() || argv.front().empty()) {
         m_error = "no program given";
         return false;
     }
+    // Made first, so that when the report's descriptor number is free here, this pipe takes
+    // it and none of the others can stand where the child's report pipe goes.
+    int reportPipe[2] = {-1, -1};
+    if (reportFd >= 0 && ::pipe2(reportPipe, O_CLOEXEC) != 0) {
+        m_error = std::strerror(errno);
+        return false;
+    }
     int inPipe[2] = {-1, -1};
     int outPipe[2] = {-1, -1};
     if (::pipe2(inPipe, O_CLOEXEC) != 0) {
         m_error = std::strerror(errno);
+        closeFd(reportPipe[0]);
+        closeFd(reportPipe[1]);
         return false;
     }
     if (::pipe2(outPipe, O_CLOEXEC) != 0) {
         m_error = std::strerror(errno);
         closeFd(inPipe[0]);
         closeFd(inPipe[1]);
+        closeFd(reportPipe[0]);
+        closeFd(reportPipe[1]);
         return false;
     }
 
@@ -86,6 +98,8 @@ bool ChildProcess::start(const std::vector<std::string> &argv, const std::string
         closeFd(inPipe[1]);
         closeFd(outPipe[0]);
         closeFd(outPipe[1]);
+        closeFd(reportPipe[0]);
+        closeFd(reportPipe[1]);
         return false;
     }
     const pid_t parent = ::getpid();
@@ -102,6 +116,13 @@ bool ChildProcess::start(const std::vector<std::string> &argv, const std::string
         ::dup2(inPipe[0], STDIN_FILENO);
         ::dup2(outPipe[1], STDOUT_FILENO);
         ::dup2(outPipe[1], STDERR_FILENO);
+        if (reportPipe[1] >= 0) {
+            // dup2 onto itself would keep close-on-exec.
+            if (reportPipe[1] == reportFd)
+                ::fcntl(reportFd, F_SETFD, 0);
+            else
+                ::dup2(reportPipe[1], reportFd);
+        }
         for (int sig : {SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGCHLD})
             ::signal(sig, SIG_DFL);
         sigset_t none;
@@ -137,10 +158,12 @@ bool ChildProcess::start(const std::vector<std::string> &argv, const std::string
     // open after the child ends.
     closeFd(inPipe[0]);
     closeFd(outPipe[1]);
+    closeFd(reportPipe[1]);
     if (rc != 0) {
         m_error = std::strerror(rc);
         closeFd(inPipe[1]);
         closeFd(outPipe[0]);
+        closeFd(reportPipe[0]);
         return false;
     }
     m_pid = pid;
@@ -150,6 +173,9 @@ bool ChildProcess::start(const std::vector<std::string> &argv, const std::string
     m_outRead = outPipe[0];
     // Reads must never wait: the pipe is only read after a peek said bytes are there.
     ::fcntl(m_outRead, F_SETFL, ::fcntl(m_outRead, F_GETFL) | O_NONBLOCK);
+    m_reportRead = reportPipe[0];
+    if (m_reportRead >= 0)
+        ::fcntl(m_reportRead, F_SETFL, ::fcntl(m_reportRead, F_GETFL) | O_NONBLOCK);
     m_pidFd = openPidFd(pid);
     return true;
 }
@@ -207,6 +233,17 @@ int ChildProcess::readWaiting(char *buffer, int max)
     return n > 0 ? static_cast<int>(n) : 0;
 }
 
+int ChildProcess::readReport(char *buffer, int max)
+{
+    if (m_reportRead < 0 || max <= 0)
+        return 0;
+    ssize_t n;
+    do {
+        n = ::read(m_reportRead, buffer, static_cast<size_t>(max));
+    } while (n < 0 && errno == EINTR);
+    return n > 0 ? static_cast<int>(n) : 0;
+}
+
 void ChildProcess::waitForActivity(int timeoutMs) const
 {
     if (timeoutMs <= 0)
@@ -248,4 +285,5 @@ void ChildProcess::closePipes()
 {
     closeFd(m_inWrite);
     closeFd(m_outRead);
+    closeFd(m_reportRead);
 }

@@ -17,8 +17,11 @@ public:
     ChildProcess &operator=(const ChildProcess &) = delete;
 
     // Starts argv[0] with the given arguments in workDir (empty: the caller's). False when a
-    // pipe or the process could not be made; errorText() then says why.
-    bool start(const std::vector<std::string> &argv, const std::string &workDir);
+    // pipe or the process could not be made; errorText() then says why. reportFd, when not
+    // -1, is a descriptor number the child gets a second pipe on (for reports meant for
+    // programs), read with readReport.
+    bool start(const std::vector<std::string> &argv, const std::string &workDir,
+               int reportFd = -1);
 
     pid_t pid() const { return m_pid; }
     bool started() const { return m_pid > 0; }
@@ -34,6 +37,10 @@ public:
     int bytesWaiting() const;
     // Reads at most max bytes that are already waiting; 0 when there are none.
     int readWaiting(char *buffer, int max);
+
+    // Reads at most max bytes waiting in the report pipe; 0 when there are none (or no
+    // such pipe).
+    int readReport(char *buffer, int max);
 
     // Sends sig to the child's process group (the child and what it started) while the child
     // has not been reaped, so the id cannot name another process. False when it has ended
@@ -52,6 +59,7 @@ private:
     pid_t m_pid = -1;
     int m_inWrite = -1;
     int m_outRead = -1;
+    int m_reportRead = -1;
     int m_pidFd = -1;
     mutable bool m_outHungUp = false;
     bool m_exited = false;

@@ -113,14 +113,14 @@ bool ProgressDialog::JobRunning() const
     return m_parts && m_parts->batch.JobRunning();
 }
 
-void ProgressDialog::OnEncoderOutput(const QString &chunk)
+void ProgressDialog::OnEncoderOutput(const EncoderReport &report)
 {
-    Q_EMIT encoderOutputDelivered(chunk);
+    Q_EMIT encoderOutputDelivered(ReportedSecondsOf(report.keys.outTimeUs).value_or(-1.0));
 }
 
 EncoderOutputCallback ProgressDialog::OutputCallback()
 {
-    return [this](const QString &chunk) { OnEncoderOutput(chunk); };
+    return [this](const EncoderReport &report) { OnEncoderOutput(report); };
 }
 
 void ProgressDialog::ShowView()
@@ -235,10 +235,10 @@ void ProgressDialog::FlushOutput()
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
-void ProgressDialog::handleEncoderOutput(const QString &chunk)
+void ProgressDialog::handleEncoderOutput(double reportedSeconds)
 {
-    // The encoder's raw line is the job's to read, never shown or read out.
-    m_state.StatusText = chunk;
+    m_state.ReportedSeconds =
+        reportedSeconds >= 0 ? std::optional<double>(reportedSeconds) : std::nullopt;
     if (m_parts)
         lblCurFileName->setText(m_parts->jobs.Job.InputFile);
     showProgress();
@@ -251,8 +251,6 @@ void ProgressDialog::showProgress()
         m_state.ConvertedCount = m_parts->batch.ConvertedCount;
         m_state.CheckedCount = m_parts->batch.CheckedCount;
         m_state.CutSeconds = m_parts->jobs.CutSeconds;
-        m_state.CodecArg = m_parts->jobs.Job.CodecArg;
-        m_state.OutputExt = m_parts->jobs.Job.OutputExt;
     }
     RefreshProgress(m_state);
     if (m_parts)

@@ -38,7 +38,7 @@ public:
     void Bind(ProgramParts &parts, QWidget *mainWindow);
 
     // The runner callback: may be called on any thread. Hands the chunk to the GUI thread.
-    void OnEncoderOutput(const QString &chunk);
+    void OnEncoderOutput(const EncoderReport &report);
 
     // The batch driver's view of the dialog.
     void ShowView() override;
@@ -102,9 +102,9 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     // Carries a chunk from the runner's thread to the GUI thread (queued, in order).
-    void encoderOutputDelivered(const QString &chunk);
+    void encoderOutputDelivered(double reportedSeconds); // -1: none yet
     // The same for the job in a slot when several run at once.
-    void slotOutputDelivered(int slot, const QString &chunk);
+    void slotOutputDelivered(int slot, double reportedSeconds);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -115,7 +115,7 @@ private:
     void FormShow();
     // The closing path: asks, then ends the batch after the current job.
     bool confirmClose();
-    void handleEncoderOutput(const QString &chunk);
+    void handleEncoderOutput(double reportedSeconds);
     void endBatchFromDialog();
     void showState();
     bool confirm(const QString &text);
@@ -127,7 +127,7 @@ private:
     // Several jobs at once: places the controls for `slots` job lines (1: the one-job
     // layout) and gives the window the background's shape, stretched to hold them.
     void layOut(int slots);
-    void handleSlotOutput(int slot, const QString &chunk);
+    void handleSlotOutput(int slot, double reportedSeconds);
     // Draws the job lines, and the batch bar and counter from the running jobs' bars.
     void showSlots();
     static qint64 nowMs();

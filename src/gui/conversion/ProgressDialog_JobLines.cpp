@@ -136,8 +136,6 @@ void ProgressDialog::SlotJobStarted(const RunningJob &job)
     line.row = job.Row;
     line.state = ProgressState();
     line.state.CutSeconds = job.CutSeconds;
-    line.state.CodecArg = job.Job.CodecArg;
-    line.state.OutputExt = job.Job.OutputExt;
     line.state.CurrentMax = std::max(1, job.CutSeconds.toInt());
     const QString file = job.Job.InputFile;
     line.fileName->setText(line.fileName->fontMetrics().elidedText(
@@ -163,15 +161,18 @@ EncoderOutputCallback ProgressDialog::SlotOutputCallback(int slot)
 {
     if (m_slots <= 1)
         return OutputCallback();
-    return [this, slot](const QString &chunk) { Q_EMIT slotOutputDelivered(slot, chunk); };
+    return [this, slot](const EncoderReport &report) {
+        Q_EMIT slotOutputDelivered(slot, ReportedSecondsOf(report.keys.outTimeUs).value_or(-1.0));
+    };
 }
 
-void ProgressDialog::handleSlotOutput(int slot, const QString &chunk)
+void ProgressDialog::handleSlotOutput(int slot, double reportedSeconds)
 {
     if (slot < 0 || slot >= int(m_lines.size()) || !m_lines[size_t(slot)].active)
         return;
     ProgressState &state = m_lines[size_t(slot)].state;
-    state.StatusText = chunk;
+    state.ReportedSeconds =
+        reportedSeconds >= 0 ? std::optional<double>(reportedSeconds) : std::nullopt;
     RefreshProgress(state);
     m_pace.Progress(nowMs(), m_lines[size_t(slot)].row, state.CurrentPos);
     showSlots();
