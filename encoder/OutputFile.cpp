@@ -331,14 +331,10 @@ std::string OutputFile::writtenPath() const
 std::string OutputFile::endKeysText() const
 {
     std::string text = ProgressKeys::keyText("output", m_writtenPath);
-    std::string notes = m_notesBefore + (m_note.empty() ? std::string() : m_note + "\n");
-    for (size_t at = 0; at < notes.size();) {
-        const size_t end = notes.find('\n', at);
-        const std::string note = notes.substr(at, end == std::string::npos ? end : end - at);
-        if (!note.empty())
-            text += ProgressKeys::keyText("note", note);
-        at = end == std::string::npos ? notes.size() : end + 1;
-    }
+    for (const std::string &note : m_noteList)
+        text += ProgressKeys::keyText("note", note);
+    if (!m_note.empty())
+        text += ProgressKeys::keyText("note", m_note);
     return text + (m_keys ? m_keys->endText() : std::string("progress=end\n"));
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -52,7 +53,11 @@ public:
     const std::string &note() const { return m_note; }
 
     // A note about the conversion to say at the end, before the note about the commit.
-    void addNote(const std::string &note) { m_notesBefore += note + "\n"; }
+    void addNote(const std::string &note)
+    {
+        m_notesBefore += note + "\n";
+        m_noteList.push_back(note);
+    }
     // What the encoder says last after the commit: the notes, the commit's last of all.
     std::string endText() const;
 
@@ -78,6 +83,7 @@ private:
     bool m_hasClaim = false;
     std::string m_note;
     std::string m_notesBefore;
+    std::vector<std::string> m_noteList; // the notes added, one by one
     bool m_committed = false;
     ProgressKeys *m_keys = nullptr;
     std::string m_writtenPath;

@@ -317,17 +317,17 @@ bool CliConversion::reportEnd(const QString &source, QString output,
         m_parts.log.WriteQuietly(failure);
         QString reason = JobFailure::UserReason(result);
         if (reason.isEmpty())
-            reason = !result.started ? result.errorText : JobFailure::LastLine(result.lastOutput);
+            reason = !result.started ? result.errorText : JobFailure::ErrorLine(result);
         m_report.Failed(source, reason.isEmpty()
                                     ? QStringLiteral("exit code %1").arg(result.exitCode)
                                     : reason);
         return true;
     }
     // Another program wrote under the claimed name meanwhile: the output took the next one.
-    const QString note = EncoderNote::FromOutput(result.lastOutput, output);
+    const QString note = EncoderNote::FromOutput(result.keys, output);
     if (!note.isEmpty())
         m_parts.log.WriteQuietly(note);
-    const QString moved = EncoderNote::MovedOutput(result.lastOutput, output);
+    const QString moved = EncoderNote::MovedOutput(result.keys, output);
     if (!moved.isEmpty())
         output = moved;
     const QFileInfo written(output);
@@ -336,7 +336,7 @@ bool CliConversion::reportEnd(const QString &source, QString output,
         return true;
     }
     // A cut-off source converted as far as it goes: done, with a warning.
-    const QString incomplete = EncoderNote::Incomplete(result.lastOutput);
+    const QString incomplete = EncoderNote::Incomplete(result.keys);
     if (!incomplete.isEmpty())
         m_parts.log.WriteQuietly(
             QStringLiteral("Conversion warning: %1 | %2").arg(source, incomplete));

@@ -1,5 +1,6 @@
-// The encoder's note about an output that took another name, read against the name the job
-// claimed: names with line breaks, quotes and the note's own words in them come back whole.
+// What an encoder's keys say about its output, read against the name the job claimed: the
+// file it was written to comes back whole whatever its name holds, and only a move within
+// the claimed name's folder counts.
 #include "conversion/EncoderNote.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,16 @@ QString noteFor(const QString &claimed, const QString &moved)
 {
     return QStringLiteral("Note: \"") + claimed +
            QStringLiteral("\" was written by another program meanwhile; the output is \"") + moved +
-           QStringLiteral("\"\n");
+           QStringLiteral("\"");
+}
+
+EncoderKeys written(const QString &output, const QStringList &notes = {})
+{
+    EncoderKeys keys;
+    keys.output = output;
+    keys.notes = notes;
+    keys.ended = true;
+    return keys;
 }
 
 TEST(EncoderNote, TheMovedOutputComesBackWholeWhateverItsNameHolds)
@@ -29,22 +39,30 @@ TEST(EncoderNote, TheMovedOutputComesBackWholeWhateverItsNameHolds)
         const QString claimed = QString::fromUtf8(c.claimed);
         const QString moved = QString::fromUtf8(c.moved);
         SCOPED_TRACE(c.claimed);
-        const QString output = QStringLiteral("size=  10kB time=3.00\r") + noteFor(claimed, moved);
-        EXPECT_EQ(EncoderNote::MovedOutput(output, claimed).toStdString(), moved.toStdString());
-        EXPECT_EQ(EncoderNote::FromOutput(output, claimed).toStdString(),
-                  noteFor(claimed, moved).chopped(1).toStdString());
+        const EncoderKeys keys = written(moved, {noteFor(claimed, moved)});
+        EXPECT_EQ(EncoderNote::MovedOutput(keys, claimed).toStdString(), moved.toStdString());
+        EXPECT_EQ(EncoderNote::FromOutput(keys, claimed).toStdString(),
+                  noteFor(claimed, moved).toStdString());
     }
 }
 
-TEST(EncoderNote, NoNoteOrAnotherJobsNoteNamesNoOutput)
+TEST(EncoderNote, NoMoveOrAMoveElsewhereNamesNoOutput)
 {
     const QString claimed = QStringLiteral("/out/clip.3gp");
-    EXPECT_TRUE(EncoderNote::MovedOutput(QStringLiteral("size=  10kB time=3.00\r"), claimed).isEmpty());
-    // A note about another name, one that leaves the folder, and one cut short.
-    EXPECT_TRUE(EncoderNote::MovedOutput(noteFor("/out/other.3gp", "/out/other_1.3gp"), claimed).isEmpty());
-    EXPECT_TRUE(EncoderNote::MovedOutput(noteFor(claimed, "/elsewhere/clip_1.3gp"), claimed).isEmpty());
-    EXPECT_TRUE(EncoderNote::MovedOutput(noteFor(claimed, "/out/clip_1.3gp").chopped(2), claimed).isEmpty());
-    EXPECT_TRUE(EncoderNote::MovedOutput(noteFor(claimed, "/out/clip_1.3gp"), QString()).isEmpty());
+    EXPECT_TRUE(EncoderNote::MovedOutput(written(claimed), claimed).isEmpty());
+    EXPECT_TRUE(EncoderNote::MovedOutput(written(QString()), claimed).isEmpty());
+    EXPECT_TRUE(EncoderNote::MovedOutput(written("/elsewhere/clip_1.3gp"), claimed).isEmpty());
+    EXPECT_TRUE(EncoderNote::MovedOutput(written("/out/sub/clip_1.3gp"), claimed).isEmpty());
+    EXPECT_TRUE(EncoderNote::MovedOutput(written("/out/clip_1.3gp"), QString()).isEmpty());
+    EXPECT_TRUE(EncoderNote::FromOutput(written(claimed), claimed).isEmpty());
+}
+
+TEST(EncoderNote, ACutOffSourceIsToldByItsNote)
+{
+    const EncoderKeys keys =
+        written("/out/a.mp4", {"Note: ended at 0:07 of 0:15: the file is incomplete"});
+    EXPECT_EQ(EncoderNote::Incomplete(keys), "ended at 0:07 of 0:15: the file is incomplete");
+    EXPECT_TRUE(EncoderNote::Incomplete(written("/out/a.mp4")).isEmpty());
 }
 
 } // namespace

@@ -70,7 +70,7 @@ void BatchRunner::noteFailure(int row, const QString &text)
 void BatchRunner::noteIncomplete(int row, const QString &source, const EncoderResult &result)
 {
     // A cut-off source converts as far as it goes; the user learns that it was not all.
-    const QString warning = EncoderNote::Incomplete(result.lastOutput);
+    const QString warning = EncoderNote::Incomplete(result.keys);
     if (warning.isEmpty())
         return;
     noteFailure(row, source + QStringLiteral(" (") + EncoderNote::IncompleteForUser(warning) +
@@ -267,7 +267,7 @@ void BatchRunner::runJob(const QString &source)
         m_log.WriteQuietly(failure);
     } else {
         noteIncomplete(m_row, source, result);
-        if (const QString note = EncoderNote::FromOutput(result.lastOutput, claimed);
+        if (const QString note = EncoderNote::FromOutput(result.keys, claimed);
             !note.isEmpty()) {
             // The output took another name: somebody else's file held the claimed one.
             m_log.WriteQuietly(note);
@@ -401,7 +401,7 @@ void BatchRunner::endInSlot(int slot)
         m_log.WriteQuietly(failure);
     } else {
         noteIncomplete(job->Row, job->Source, result);
-        if (const QString note = EncoderNote::FromOutput(result.lastOutput, claimed);
+        if (const QString note = EncoderNote::FromOutput(result.keys, claimed);
             !note.isEmpty())
             m_log.WriteQuietly(note);
     }

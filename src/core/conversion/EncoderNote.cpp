@@ -23,62 +23,33 @@ QString opening(const QString &claimed)
            QStringLiteral("\" was written by another program meanwhile; the output is \"");
 }
 
-// Where the note about claimed begins in the output, or -1.
-qsizetype noteStart(const QString &lastOutput, const QString &claimed)
-{
-    if (claimed.isEmpty())
-        return -1;
-    const qsizetype at = lastOutput.lastIndexOf(opening(claimed));
-    // The note is a line of its own.
-    if (at < 0 || (at > 0 && lastOutput.at(at - 1) != QLatin1Char('\n') &&
-                   lastOutput.at(at - 1) != QLatin1Char('\r')))
-        return -1;
-    return at;
-}
-
-// The output with the encoder's own line end taken off.
-QString withoutLineEnd(const QString &text)
-{
-    QString out = text;
-    if (out.endsWith(QLatin1Char('\n')))
-        out.chop(1);
-    if (out.endsWith(QLatin1Char('\r')))
-        out.chop(1);
-    return out;
-}
-
 } // namespace
 
-QString FromOutput(const QString &lastOutput, const QString &claimed)
+QString MovedOutput(const EncoderKeys &keys, const QString &claimed)
 {
-    const qsizetype at = noteStart(lastOutput, claimed);
-    if (at < 0)
+    if (claimed.isEmpty() || keys.output.isEmpty() || keys.output == claimed)
         return QString();
-    const QString note = withoutLineEnd(lastOutput.mid(at));
-    return note.endsWith(QLatin1Char('"')) ? note : QString();
-}
-
-QString MovedOutput(const QString &lastOutput, const QString &claimed)
-{
-    const QString note = FromOutput(lastOutput, claimed);
-    if (note.isEmpty())
-        return QString();
-    const qsizetype start = opening(claimed).size();
-    const QString moved = note.mid(start, note.size() - start - 1);
     // The encoder only ever moves the output within the claimed name's folder.
     const QString folder = claimed.left(claimed.lastIndexOf(QLatin1Char('/')) + 1);
-    if (folder.isEmpty() || !moved.startsWith(folder) ||
-        moved.indexOf(QLatin1Char('/'), folder.size()) >= 0)
+    if (folder.isEmpty() || !keys.output.startsWith(folder) ||
+        keys.output.indexOf(QLatin1Char('/'), folder.size()) >= 0)
         return QString();
-    return moved;
+    return keys.output;
 }
 
-QString Incomplete(const QString &lastOutput)
+QString FromOutput(const EncoderKeys &keys, const QString &claimed)
 {
-    const QStringList lines =
-        lastOutput.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
-    for (const QString &line : lines) {
-        const QRegularExpressionMatch match = incompletePattern().match(line.trimmed());
+    const QString moved = MovedOutput(keys, claimed);
+    if (moved.isEmpty())
+        return QString();
+    const QString note = opening(claimed) + moved + QLatin1Char('"');
+    return keys.notes.contains(note) ? note : QString();
+}
+
+QString Incomplete(const EncoderKeys &keys)
+{
+    for (const QString &note : keys.notes) {
+        const QRegularExpressionMatch match = incompletePattern().match(note.trimmed());
         if (match.hasMatch())
             return match.captured(1);
     }

@@ -25,6 +25,11 @@ QString UserReason(const EncoderResult &result);
 // could not start, else its last line without its "Error: ", else its exit code.
 QString ReasonFor(const EncoderResult &result);
 
+// The encoder's error line: "Error: " and the reason it reported in keys, as its console
+// output ends; without that key (an encoder ended by a signal it could not catch) the last
+// line it wrote.
+QString ErrorLine(const EncoderResult &result);
+
 // The last line the encoder wrote (progress reports end in a carriage return).
 QString LastLine(const QString &output);
 
