@@ -1,5 +1,7 @@
 #include "LosslessCut.h"
 
+#include "CopiedStream.h"
+
 #include "EncoderError.h"
 #include "LibavPtr.h"
 #include "Metadata.h"
@@ -280,36 +282,13 @@ void LosslessCut::Impl::addStreams()
             continue;
         AVStream *in = track->in;
         AVStream *out = muxer->addStream();
-        checkAv(avcodec_parameters_copy(out->codecpar, in->codecpar), "copy the stream");
-        // The source's four-character code stays where the container knows it for this
-        // codec (hvc1 rather than hev1, say); elsewhere the muxer writes its own.
-        const unsigned tag = in->codecpar->codec_tag;
-        if (!tag || !oc->oformat->codec_tag ||
-            av_codec_get_id(oc->oformat->codec_tag, tag) != in->codecpar->codec_id)
-            out->codecpar->codec_tag = 0;
+        copyStreamParameters(in, out, oc);
         // The encoder's delay and padding lie at the source's own start and end; a cut
         // elsewhere has none to skip.
         if (startUs > 0)
             out->codecpar->initial_padding = 0;
         if (endUs != kNever)
             out->codecpar->trailing_padding = 0;
-        out->time_base = in->time_base;
-        out->avg_frame_rate = in->avg_frame_rate;
-        out->r_frame_rate = in->r_frame_rate;
-        out->sample_aspect_ratio = in->sample_aspect_ratio;
-        out->disposition = in->disposition;
-        av_dict_copy(&out->metadata, in->metadata, 0);
-#if LIBAVFORMAT_VERSION_MAJOR < 61
-        // The rotation (display matrix) and the like; later libraries keep them in the
-        // codec parameters copied above.
-        for (int i = 0; i < in->nb_side_data; ++i) {
-            const AVPacketSideData &side = in->side_data[i];
-            uint8_t *data = av_stream_new_side_data(out, side.type, side.size);
-            if (!data)
-                throw EncoderError("out of memory");
-            std::memcpy(data, side.data, side.size);
-        }
-#endif
         track->out = out;
         kept.emplace_back(in, out);
     }

@@ -27,6 +27,18 @@ void closeFd(int &fd)
     }
 }
 
+// Reads at most max bytes from a non-blocking pipe; 0 when there are none or it is closed.
+int readSome(int fd, char *buffer, int max)
+{
+    if (fd < 0 || max <= 0)
+        return 0;
+    ssize_t n;
+    do {
+        n = ::read(fd, buffer, static_cast<size_t>(max));
+    } while (n < 0 && errno == EINTR);
+    return n > 0 ? static_cast<int>(n) : 0;
+}
+
 int openPidFd(pid_t pid)
 {
 #ifdef SYS_pidfd_open
@@ -224,24 +236,12 @@ int ChildProcess::bytesWaiting() const
 
 int ChildProcess::readWaiting(char *buffer, int max)
 {
-    if (m_outRead < 0 || max <= 0)
-        return 0;
-    ssize_t n;
-    do {
-        n = ::read(m_outRead, buffer, static_cast<size_t>(max));
-    } while (n < 0 && errno == EINTR);
-    return n > 0 ? static_cast<int>(n) : 0;
+    return readSome(m_outRead, buffer, max);
 }
 
 int ChildProcess::readReport(char *buffer, int max)
 {
-    if (m_reportRead < 0 || max <= 0)
-        return 0;
-    ssize_t n;
-    do {
-        n = ::read(m_reportRead, buffer, static_cast<size_t>(max));
-    } while (n < 0 && errno == EINTR);
-    return n > 0 ? static_cast<int>(n) : 0;
+    return readSome(m_reportRead, buffer, max);
 }
 
 void ChildProcess::waitForActivity(int timeoutMs) const
