@@ -10,6 +10,7 @@
 #include "shell/MainWindow.h"
 #include "shell/PictureButton.h"
 #include "sources/SourceCommands.h"
+#include "../WindowControls.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -120,7 +121,7 @@ private Q_SLOTS:
         m_form->SourceCommander->addDroppedFiles({clip()});
         QCOMPARE(m_parts->sources.count(), 1);
         // The Options dialog opened once, as a user who made the custom profile did.
-        QTest::mouseClick(m_form->btnOptions, Qt::LeftButton);
+        QTest::mouseClick(control<PictureButton>(m_form, "btnOptions"), Qt::LeftButton);
         QTRY_VERIFY(m_form->optionsDialog && m_form->optionsDialog->isVisible());
         QTest::keyClick(m_form->optionsDialog, Qt::Key_Escape);
         QTRY_VERIFY(!m_form->optionsDialog->isVisible());
@@ -170,18 +171,18 @@ private Q_SLOTS:
         QFETCH(QStringList, args);
 
         // The window: a fresh start's lists, then the user's choices.
-        choose(m_form->cbbOutputFiletype, 0);
-        choose(m_form->cbbProfile, 2);
-        choose(m_form->cbbOutputFiletype, type);
-        if (m_form->cbbProfile->isEnabled())
-            choose(m_form->cbbProfile, profile);
+        choose(control<QComboBox>(m_form, "cbbOutputFiletype"), 0);
+        choose(control<QComboBox>(m_form, "cbbProfile"), 2);
+        choose(control<QComboBox>(m_form, "cbbOutputFiletype"), type);
+        if (control<QComboBox>(m_form, "cbbProfile")->isEnabled())
+            choose(control<QComboBox>(m_form, "cbbProfile"), profile);
         SourceListModel &rows = m_parts->sources;
         rows.setCell(0, SourceRow::kStartColumn, start.isEmpty() ? "00:00:00" : start);
         rows.setCell(0, SourceRow::kEndColumn,
                      end.isEmpty() ? rows.row(0).cell(SourceRow::kDurationColumn) : end);
 
         const qint64 before = logSize();
-        QTest::mouseClick(m_form->btnConvert, Qt::LeftButton);
+        QTest::mouseClick(control<PictureButton>(m_form, "btnConvert"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(m_form->IsFormEnabled(), 60000);
         const QStringList window = commandLinesSince(before);
         QCOMPARE(window.size(), 1);

@@ -11,6 +11,7 @@
 #include "shell/ProgramParts.h"
 #include "sources/SourceCommands.h"
 #include "sources/SourceListModel.h"
+#include "../WindowControls.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,7 +36,7 @@ private:
     std::unique_ptr<ProgramParts> m_parts;
     std::unique_ptr<MainWindow> m_form;
 
-    QTableView *list() const { return qobject_cast<QTableView *>(m_form->sourceList); }
+    QTableView *list() const { return qobject_cast<QTableView *>(control<QWidget>(m_form, "sourceList")); }
 
     void clickCell(int row, int column)
     {
@@ -104,7 +105,7 @@ private Q_SLOTS:
     // past 0:03.
     void anUntrimmedRowPlaysItsWholeLength()
     {
-        auto *strip = qobject_cast<TrimStrip *>(m_form->trimStripWidget);
+        auto *strip = qobject_cast<TrimStrip *>(control<QWidget>(m_form, "trimStripWidget"));
         QVERIFY(strip);
         clickCell(0, SourceRow::kNameColumn);
         QCOMPARE(m_parts->sources.selectedRows(), QList<int>{0});
@@ -119,7 +120,7 @@ private Q_SLOTS:
         QCOMPARE(m_parts->sources.selectedRows(), QList<int>{1});
         QCOMPARE(cell(1, SourceRow::kEndColumn), QStringLiteral("00:00:08"));
         QSignalSpy shown(&m_parts->preview, &PreviewPlayer::positionTextChanged);
-        QTest::mouseClick(m_form->btnPlay, Qt::LeftButton);
+        QTest::mouseClick(control<PictureButton>(m_form, "btnPlay"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(m_parts->preview.LoadedFile.endsWith(QStringLiteral("176x144.mp4")),
                                  10000);
         // Past A's end: a busy machine may skip a second or two between position updates, so
@@ -134,7 +135,7 @@ private Q_SLOTS:
         // From B's own start: the first second shown is its first, not A's start.
         QVERIFY2(shown.first().first().toString() <= QStringLiteral("00:00:01"),
                  qPrintable(shown.first().first().toString()));
-        QTest::mouseClick(m_form->btnStop, Qt::LeftButton);
+        QTest::mouseClick(control<PictureButton>(m_form, "btnStop"), Qt::LeftButton);
     }
 
     // A bare number typed into End Time is seconds; a time changed to fit the file is said.

@@ -11,6 +11,7 @@
 #include "shell/PictureButton.h"
 #include "sources/CodecErrorDialog.h"
 #include "sources/AddingFilesWindow.h"
+#include "../WindowControls.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -178,12 +179,12 @@ private Q_SLOTS:
         checkTabReachesEveryButton(m_form.get());
         // Tab leaves the source list for the next control; the arrows walk its cells.
         const QList<QWidget *> walk = tabWalk(m_form.get());
-        const qsizetype list = walk.indexOf(m_form->sourceList);
+        const qsizetype list = walk.indexOf(control<QWidget>(m_form, "sourceList"));
         QVERIFY(list >= 0);
-        QVERIFY(walk.value(list + 1) != m_form->sourceList);
-        QCOMPARE(m_form->btnOpenFile->accessibleName(), QStringLiteral("Add Files"));
-        QCOMPARE(m_form->btnOpenFile->accessibleDescription(), QStringLiteral("Ctrl + O"));
-        QCOMPARE(m_form->cbbOutputFiletype->accessibleName(), QStringLiteral("Output FileType"));
+        QVERIFY(walk.value(list + 1) != control<QWidget>(m_form, "sourceList"));
+        QCOMPARE(control<PictureButton>(m_form, "btnOpenFile")->accessibleName(), QStringLiteral("Add Files"));
+        QCOMPARE(control<PictureButton>(m_form, "btnOpenFile")->accessibleDescription(), QStringLiteral("Ctrl + O"));
+        QCOMPARE(control<QComboBox>(m_form, "cbbOutputFiletype")->accessibleName(), QStringLiteral("Output FileType"));
     }
 
     // Screen readers meet the main window as a frame that cannot be resized, and the
@@ -202,10 +203,10 @@ private Q_SLOTS:
     // A picture button with the focus looks different from one without.
     void pictureButtonsShowTheFocus()
     {
-        PictureButton *button = m_form->btnConvert;
+        PictureButton *button = control<PictureButton>(m_form, "btnConvert");
         m_form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-        m_form->edtOutputFolder->setFocus(Qt::TabFocusReason);
+        control<QLineEdit>(m_form, "edtOutputFolder")->setFocus(Qt::TabFocusReason);
         const QImage plain = button->grab().toImage();
         button->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(button->hasFocus());

@@ -14,6 +14,7 @@
 #include "profiles/ConfigInfo.h"
 #include "sources/ISourceFileDialog.h"
 #include "sources/SourceCommands.h"
+#include "../WindowControls.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -256,10 +257,10 @@ private Q_SLOTS:
                      qPrintable(QString("%1: %2 > %3").arg(text).arg(width).arg(
                          list->horizontalHeader()->sectionSize(column))));
         }
-        QCOMPARE(m_form->coderLink->pos(), QPoint(296, 272));
-        QCOMPARE(m_form->coderLink->text(), QString("Click here to download the coder"));
-        QCOMPARE(m_form->chkShutdown->pos(), QPoint(294, 226));
-        QCOMPARE(m_form->chkShowOutputDirectory->pos(), QPoint(294, 246));
+        QCOMPARE(control<QPushButton>(m_form, "coderLink")->pos(), QPoint(296, 272));
+        QCOMPARE(control<QPushButton>(m_form, "coderLink")->text(), QString("Click here to download the coder"));
+        QCOMPARE(control<QCheckBox>(m_form, "chkShutdown")->pos(), QPoint(294, 226));
+        QCOMPARE(control<QCheckBox>(m_form, "chkShowOutputDirectory")->pos(), QPoint(294, 246));
         QCOMPARE(m_form->size(), QSize(692, 456));
 
         const std::pair<const char *, const char *> hints[] = {
@@ -313,7 +314,7 @@ private Q_SLOTS:
     void startUpSetsTitleAndProductInfo()
     {
         QCOMPARE(m_form->windowTitle(), QStringLiteral("Clipwright 1.1"));
-        QCOMPARE(m_form->lblTitle->text(), QStringLiteral("Clipwright 1.1"));
+        QCOMPARE(control<QLabel>(m_form, "lblTitle")->text(), QStringLiteral("Clipwright 1.1"));
         QCOMPARE(m_parts->product.ProductName, QStringLiteral("Clipwright"));
         QCOMPARE(m_parts->product.HomePage, QStringLiteral("https://clipwright.example.org"));
         QCOMPARE(m_parts->product.SupportMail, QStringLiteral("support@clipwright.example.org"));
@@ -324,35 +325,35 @@ private Q_SLOTS:
 
     void startUpLoadsSettingsAndFillsLists()
     {
-        QVERIFY(!m_form->chkShowOutputDirectory->isChecked());
-        QVERIFY(m_form->chkShutdown->isChecked());
-        QCOMPARE(m_form->edtOutputFolder->text(), QStringLiteral("/srv/clips out"));
-        QCOMPARE(m_form->cbbOutputFiletype->count(), ConfigInfo::kOutputTypeCount);
-        QCOMPARE(m_form->cbbOutputFiletype->currentIndex(), 0);
-        QVERIFY(m_form->cbbProfile->count() >= 5);
-        QCOMPARE(m_form->cbbProfile->currentIndex(), 2);
-        QVERIFY(m_form->btnOptions->isEnabled());
+        QVERIFY(!control<QCheckBox>(m_form, "chkShowOutputDirectory")->isChecked());
+        QVERIFY(control<QCheckBox>(m_form, "chkShutdown")->isChecked());
+        QCOMPARE(control<QLineEdit>(m_form, "edtOutputFolder")->text(), QStringLiteral("/srv/clips out"));
+        QCOMPARE(control<QComboBox>(m_form, "cbbOutputFiletype")->count(), ConfigInfo::kOutputTypeCount);
+        QCOMPARE(control<QComboBox>(m_form, "cbbOutputFiletype")->currentIndex(), 0);
+        QVERIFY(control<QComboBox>(m_form, "cbbProfile")->count() >= 5);
+        QCOMPARE(control<QComboBox>(m_form, "cbbProfile")->currentIndex(), 2);
+        QVERIFY(control<PictureButton>(m_form, "btnOptions")->isEnabled());
         QVERIFY(m_form->acceptDrops());
     }
 
     void choosingAnOutputTypeAppliesItsProfile()
     {
         // AMR (type 5) has one profile: the profile list and Options are disabled.
-        m_form->cbbOutputFiletype->setCurrentIndex(5);
-        Q_EMIT m_form->cbbOutputFiletype->activated(5);
-        QVERIFY(!m_form->btnOptions->isEnabled());
-        QVERIFY(!m_form->cbbProfile->isEnabled());
-        m_form->cbbOutputFiletype->setCurrentIndex(0);
-        Q_EMIT m_form->cbbOutputFiletype->activated(0);
-        QVERIFY(m_form->btnOptions->isEnabled());
-        QVERIFY(m_form->cbbProfile->isEnabled());
+        control<QComboBox>(m_form, "cbbOutputFiletype")->setCurrentIndex(5);
+        Q_EMIT control<QComboBox>(m_form, "cbbOutputFiletype")->activated(5);
+        QVERIFY(!control<PictureButton>(m_form, "btnOptions")->isEnabled());
+        QVERIFY(!control<QComboBox>(m_form, "cbbProfile")->isEnabled());
+        control<QComboBox>(m_form, "cbbOutputFiletype")->setCurrentIndex(0);
+        Q_EMIT control<QComboBox>(m_form, "cbbOutputFiletype")->activated(0);
+        QVERIFY(control<PictureButton>(m_form, "btnOptions")->isEnabled());
+        QVERIFY(control<QComboBox>(m_form, "cbbProfile")->isEnabled());
     }
 
     // The size limit box takes a choice or a typed number of MB, keeps it in the settings and
     // refuses, with a message, what is no limit.
     void sizeLimitTakesAChoiceOrANumber()
     {
-        QComboBox *box = m_form->sizeLimitBox;
+        QComboBox *box = control<QComboBox>(m_form, "sizeLimitBox");
         QCOMPARE(box->currentText(), QStringLiteral("None"));
         QApplication::setActiveWindow(m_form.get());
         box->setFocus();
@@ -461,8 +462,8 @@ private Q_SLOTS:
     {
         QFETCH(bool, commandMovesFocus);
         QApplication::setActiveWindow(m_form.get());
-        m_form->edtOutputFolder->setFocus();
-        QTRY_VERIFY(m_form->edtOutputFolder->hasFocus());
+        control<QLineEdit>(m_form, "edtOutputFolder")->setFocus();
+        QTRY_VERIFY(control<QLineEdit>(m_form, "edtOutputFolder")->hasFocus());
         int keysSeen = 0;
         struct Counter : QObject
         {
@@ -476,16 +477,16 @@ private Q_SLOTS:
                 return false;
             }
         } counter(&keysSeen);
-        m_form->edtOutputFolder->installEventFilter(&counter);
-        QSignalSpy remove(m_form->btnRemoveFile, &QAbstractButton::clicked);
+        control<QLineEdit>(m_form, "edtOutputFolder")->installEventFilter(&counter);
+        QSignalSpy remove(control<PictureButton>(m_form, "btnRemoveFile"), &QAbstractButton::clicked);
         QMetaObject::Connection moving;
         if (commandMovesFocus)
-            moving = connect(m_form->btnRemoveFile, &QAbstractButton::clicked, m_form.get(),
+            moving = connect(control<PictureButton>(m_form, "btnRemoveFile"), &QAbstractButton::clicked, m_form.get(),
                              [this] { m_form->setFocus(); });
-        QTest::keyClick(m_form->edtOutputFolder, Qt::Key_R, Qt::ControlModifier);
+        QTest::keyClick(control<QLineEdit>(m_form, "edtOutputFolder"), Qt::Key_R, Qt::ControlModifier);
         QTest::qWait(50);
         disconnect(moving);
-        m_form->edtOutputFolder->removeEventFilter(&counter);
+        control<QLineEdit>(m_form, "edtOutputFolder")->removeEventFilter(&counter);
         QCOMPARE(remove.count(), 1); // once, although the key passes up through the parents
         QCOMPARE(keysSeen, 1);
     }
@@ -493,17 +494,17 @@ private Q_SLOTS:
     void webCommands()
     {
         const ProductInfo saved = m_parts->product;
-        QTest::mouseClick(m_form->btnHomePage, Qt::LeftButton);
-        QTest::mouseClick(m_form->btnEMail, Qt::LeftButton);
-        QTest::mouseClick(m_form->btnHelp, Qt::LeftButton);
-        QTest::mouseClick(m_form->coderLink, Qt::LeftButton);
+        QTest::mouseClick(control<PictureButton>(m_form, "btnHomePage"), Qt::LeftButton);
+        QTest::mouseClick(control<PictureButton>(m_form, "btnEMail"), Qt::LeftButton);
+        QTest::mouseClick(control<PictureButton>(m_form, "btnHelp"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(m_form, "coderLink"), Qt::LeftButton);
         // The link is a Tab stop of its own and follows Return and Space like a click.
-        QVERIFY(m_form->coderLink->focusPolicy() & Qt::TabFocus);
-        m_form->coderLink->setFocus();
+        QVERIFY(control<QPushButton>(m_form, "coderLink")->focusPolicy() & Qt::TabFocus);
+        control<QPushButton>(m_form, "coderLink")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         m_parts->product.SupportMail.clear();
-        QTest::mouseClick(m_form->btnEMail, Qt::LeftButton);
+        QTest::mouseClick(control<PictureButton>(m_form, "btnEMail"), Qt::LeftButton);
         m_parts->product = saved;
 
         const std::vector<std::pair<QString, QString>> expected = {
@@ -525,7 +526,7 @@ private Q_SLOTS:
 
     void aboutBoxShowsNameAndVersion()
     {
-        const QString seen = modalText([&] { QTest::mouseClick(m_form->btnAbout, Qt::LeftButton); });
+        const QString seen = modalText([&] { QTest::mouseClick(control<PictureButton>(m_form, "btnAbout"), Qt::LeftButton); });
         QVERIFY2(seen.contains(QStringLiteral("Clipwright 1.1.0")), qPrintable(seen));
         QVERIFY(seen.contains(QStringLiteral("https://clipwright.example.org")));
     }
@@ -610,12 +611,12 @@ private Q_SLOTS:
         int ends = 0;
         m_form->SetEndProgram([&] { ++ends; });
         // The user ticks "Show output directory when done" by its label.
-        QTest::mouseClick(m_form->showFolderCaption, Qt::LeftButton);
-        QVERIFY(m_form->chkShowOutputDirectory->isChecked());
+        QTest::mouseClick(control<QLabel>(m_form, "showFolderCaption"), Qt::LeftButton);
+        QVERIFY(control<QCheckBox>(m_form, "chkShowOutputDirectory")->isChecked());
         // Saved at once, before any close: a crash now would not lose it.
         QVERIFY(readFile(appDir() + QStringLiteral("Config/UserSettings.ini"))
                     .contains(QStringLiteral("SHWDDir=1")));
-        QTest::mouseClick(m_form->btnWindowClose, Qt::LeftButton);
+        QTest::mouseClick(control<PictureButton>(m_form, "btnWindowClose"), Qt::LeftButton);
         QCOMPARE(ends, 1);
         QVERIFY(!m_form->isVisible());
         QVERIFY(!m_form->memoryTrimTimer->isActive());

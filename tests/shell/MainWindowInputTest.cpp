@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QDir>
 #include "settings/OptionsDialog.h"
+#include "../WindowControls.h"
 
 #include <QFile>
 #include <QLabel>
@@ -151,7 +152,7 @@ private:
 
     QPoint rowPoint(int row) const
     {
-        auto *view = qobject_cast<QTableView *>(m_form->sourceList);
+        auto *view = qobject_cast<QTableView *>(control<QWidget>(m_form, "sourceList"));
         const QRect cell = view->visualRect(view->model()->index(row, 2));
         return onScreen(view->viewport(), cell.center());
     }
@@ -335,8 +336,8 @@ private Q_SLOTS:
         QCOMPARE(windowPosition(), before + QPoint(60, 40));
 
         // The next click lands on the button it is made on.
-        QSignalSpy minimize(m_form->btnWindowMinimize, &QAbstractButton::clicked);
-        QVERIFY(moveMouseTo(onScreen(m_form->btnWindowMinimize, QPoint(12, 12))));
+        QSignalSpy minimize(control<PictureButton>(m_form, "btnWindowMinimize"), &QAbstractButton::clicked);
+        QVERIFY(moveMouseTo(onScreen(control<PictureButton>(m_form, "btnWindowMinimize"), QPoint(12, 12))));
         QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
         QTRY_COMPARE(minimize.count(), 1);
         QTest::qWait(300);
@@ -354,13 +355,13 @@ private Q_SLOTS:
     {
         m_opener.opened = 0;
         clickRow(0);
-        QCOMPARE(QApplication::focusWidget(), m_form->sourceList);
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>(m_form, "sourceList"));
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")}));
         QTRY_COMPARE_WITH_TIMEOUT(m_opener.opened, 1, 60000);
         QTRY_VERIFY(m_form->IsFormEnabled());
         QVERIFY(focusWindow());
         QTRY_VERIFY(m_form->isActiveWindow());
-        QTRY_COMPARE(QApplication::focusWidget(), m_form->sourceList);
+        QTRY_COMPARE(QApplication::focusWidget(), control<QWidget>(m_form, "sourceList"));
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("space")}));
         QTest::qWait(500);
         QVERIFY(!m_form->isMinimized());

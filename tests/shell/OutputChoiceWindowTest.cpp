@@ -8,6 +8,7 @@
 #include "settings/OptionsDialog.h"
 #include "shell/MainWindow.h"
 #include "shell/ProgramParts.h"
+#include "../WindowControls.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -70,7 +71,7 @@ private:
 
     OptionsDialog *openOptions()
     {
-        m_form->cbbProfile->setFocus();
+        control<QComboBox>(m_form, "cbbProfile")->setFocus();
         press(Qt::Key_I, Qt::ControlModifier);
         OptionsDialog *dialog = m_form->optionsDialog;
         // The dialog takes the keyboard as it opens.
@@ -122,10 +123,10 @@ private Q_SLOTS:
     void theProfileListNamesTheLevelInEffect()
     {
         start();
-        QCOMPARE(m_form->cbbProfile->currentText(), QStringLiteral("Normal Quality"));
-        m_form->cbbProfile->setFocus();
+        QCOMPARE(control<QComboBox>(m_form, "cbbProfile")->currentText(), QStringLiteral("Normal Quality"));
+        control<QComboBox>(m_form, "cbbProfile")->setFocus();
         press(Qt::Key_Home);
-        QCOMPARE(m_form->cbbProfile->currentText(), QStringLiteral("Low Quality"));
+        QCOMPARE(control<QComboBox>(m_form, "cbbProfile")->currentText(), QStringLiteral("Low Quality"));
         const QString low = inEffect();
         QVERIFY(low != levelValues(0, 2));
 
@@ -137,7 +138,7 @@ private Q_SLOTS:
         press(Qt::Key_Space);
         QTRY_VERIFY(!dialog->isVisible());
         QTRY_VERIFY(m_form->isActiveWindow());
-        QCOMPARE(m_form->cbbProfile->currentText(), QStringLiteral("Low Quality"));
+        QCOMPARE(control<QComboBox>(m_form, "cbbProfile")->currentText(), QStringLiteral("Low Quality"));
         QCOMPARE(inEffect(), low);
 
         dialog = openOptions();
@@ -149,8 +150,8 @@ private Q_SLOTS:
         press(Qt::Key_Space);
         QTRY_VERIFY(!dialog->isVisible());
         QTRY_VERIFY(m_form->isActiveWindow());
-        QCOMPARE(m_form->cbbProfile->currentIndex(), -1);
-        QCOMPARE(m_form->cbbProfile->placeholderText(), QStringLiteral("Custom settings"));
+        QCOMPARE(control<QComboBox>(m_form, "cbbProfile")->currentIndex(), -1);
+        QCOMPARE(control<QComboBox>(m_form, "cbbProfile")->placeholderText(), QStringLiteral("Custom settings"));
         QCOMPARE(inEffect(), own);
 
         // Options again, its video size put back to Low's: Low is named again.
@@ -166,7 +167,7 @@ private Q_SLOTS:
         press(Qt::Key_Space);
         QTRY_VERIFY(!dialog->isVisible());
         QTRY_VERIFY(m_form->isActiveWindow());
-        QCOMPARE(m_form->cbbProfile->currentText(), QStringLiteral("Low Quality"));
+        QCOMPARE(control<QComboBox>(m_form, "cbbProfile")->currentText(), QStringLiteral("Low Quality"));
     }
 
     // The output type and level chosen come back at the next start, and so do settings of
@@ -174,22 +175,22 @@ private Q_SLOTS:
     void theTypeAndLevelComeBackAtTheNextStart()
     {
         start();
-        QCOMPARE(m_form->cbbOutputFiletype->currentIndex(), 0);
-        m_form->cbbOutputFiletype->setFocus();
+        QCOMPARE(control<QComboBox>(m_form, "cbbOutputFiletype")->currentIndex(), 0);
+        control<QComboBox>(m_form, "cbbOutputFiletype")->setFocus();
         press(Qt::Key_End);
         press(Qt::Key_Up);
         press(Qt::Key_Up);
         press(Qt::Key_Up);
-        QCOMPARE(m_form->cbbOutputFiletype->currentIndex(), ConfigInfo::kH264OutputType);
-        m_form->cbbProfile->setFocus();
+        QCOMPARE(control<QComboBox>(m_form, "cbbOutputFiletype")->currentIndex(), ConfigInfo::kH264OutputType);
+        control<QComboBox>(m_form, "cbbProfile")->setFocus();
         press(Qt::Key_End);
-        QCOMPARE(m_form->cbbProfile->currentText(), QStringLiteral("Superb Quality"));
+        QCOMPARE(control<QComboBox>(m_form, "cbbProfile")->currentText(), QStringLiteral("Superb Quality"));
         QCOMPARE(inEffect(), levelValues(ConfigInfo::kH264OutputType, 4));
         stop();
 
         start();
-        QCOMPARE(m_form->cbbOutputFiletype->currentIndex(), ConfigInfo::kH264OutputType);
-        QCOMPARE(m_form->cbbProfile->currentText(), QStringLiteral("Superb Quality"));
+        QCOMPARE(control<QComboBox>(m_form, "cbbOutputFiletype")->currentIndex(), ConfigInfo::kH264OutputType);
+        QCOMPARE(control<QComboBox>(m_form, "cbbProfile")->currentText(), QStringLiteral("Superb Quality"));
         QCOMPARE(inEffect(), levelValues(ConfigInfo::kH264OutputType, 4));
 
         OptionsDialog *dialog = openOptions();
@@ -201,19 +202,19 @@ private Q_SLOTS:
         QTRY_VERIFY(!dialog->isVisible());
         QTRY_VERIFY(m_form->isActiveWindow());
         const QString own = inEffect();
-        QCOMPARE(m_form->cbbProfile->currentIndex(), -1);
+        QCOMPARE(control<QComboBox>(m_form, "cbbProfile")->currentIndex(), -1);
         stop();
 
         start();
-        QCOMPARE(m_form->cbbOutputFiletype->currentIndex(), ConfigInfo::kH264OutputType);
-        QCOMPARE(m_form->cbbProfile->currentIndex(), -1);
+        QCOMPARE(control<QComboBox>(m_form, "cbbOutputFiletype")->currentIndex(), ConfigInfo::kH264OutputType);
+        QCOMPARE(control<QComboBox>(m_form, "cbbProfile")->currentIndex(), -1);
         QCOMPARE(inEffect(), own);
         stop();
 
         init();
         start();
-        QCOMPARE(m_form->cbbOutputFiletype->currentIndex(), 0);
-        QCOMPARE(m_form->cbbProfile->currentText(), QStringLiteral("Normal Quality"));
+        QCOMPARE(control<QComboBox>(m_form, "cbbOutputFiletype")->currentIndex(), 0);
+        QCOMPARE(control<QComboBox>(m_form, "cbbProfile")->currentText(), QStringLiteral("Normal Quality"));
         QCOMPARE(inEffect(), levelValues(0, 2));
         QVERIFY(m_dialogs.shown.isEmpty());
     }

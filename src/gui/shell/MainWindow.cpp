@@ -44,24 +44,24 @@ namespace {
 
 const char *kFormStyle = R"(
 QComboBox, QLineEdit {
-    background: #f4f7fb; color: #1a273b; border: 1px solid #6f86a8; border-radius: 3px;
-    padding: 0px 4px; selection-background-color: #4a90e2; selection-color: white;
+    m_background: #f4f7fb; color: #1a273b; border: 1px solid #6f86a8; border-radius: 3px;
+    padding: 0px 4px; selection-m_background-color: #4a90e2; selection-color: white;
 }
-QComboBox:disabled, QLineEdit:disabled { background: #c9d2de; color: #66758a; }
+QComboBox:disabled, QLineEdit:disabled { m_background: #c9d2de; color: #66758a; }
 QComboBox:focus, QLineEdit:focus { border: 2px solid #4a90e2; padding: 0px 3px; }
 QComboBox::drop-down { border: none; width: 16px; }
 QComboBox::down-arrow { image: url(:/skin/main/arrow.png); width: 9px; height: 6px; }
 QComboBox QAbstractItemView {
-    background: white; color: #1a273b; selection-background-color: #4a90e2;
+    m_background: white; color: #1a273b; selection-m_background-color: #4a90e2;
     selection-color: white; border: 1px solid #6f86a8;
 }
-QCheckBox { background: transparent; }
+QCheckBox { m_background: transparent; }
 QCheckBox::indicator { width: 13px; height: 13px; border: 1px solid #8ea3c2;
-    border-radius: 2px; background: #f4f7fb; }
-QCheckBox::indicator:checked { background: #4a90e2; border-color: #4a90e2;
+    border-radius: 2px; m_background: #f4f7fb; }
+QCheckBox::indicator:checked { m_background: #4a90e2; border-color: #4a90e2;
     image: url(:/skin/main/check.png); }
 QCheckBox::indicator:focus { border: 2px solid #7fd0ff; }
-QToolTip { background: #f4f7fb; color: #1a273b; border: 1px solid #6f86a8; }
+QToolTip { m_background: #f4f7fb; color: #1a273b; border: 1px solid #6f86a8; }
 )";
 
 } // namespace
@@ -136,7 +136,7 @@ void MainWindow::onFirstShown()
     BindSession();
     // The splash has gone: the keyboard comes to this window, window manager or not, at the
     // button a new user starts with.
-    btnOpenFile->setFocus(Qt::OtherFocusReason);
+    m_addFilesButton->setFocus(Qt::OtherFocusReason);
     WindowFocus::TakeWhenShown(this);
     m_ready = true;
     Q_EMIT ready();
@@ -151,16 +151,16 @@ void MainWindow::bindOutputSettings()
     OptionLists &boxes = parts->optionLists;
     // A choice of the user in either list applies the profile; a selection made by the
     // program (filling, settings) applies nothing.
-    auto *types = new OptionComboBinding(cbbOutputFiletype, &boxes.outputType(), this);
+    auto *types = new OptionComboBinding(m_outputTypeBox, &boxes.outputType(), this);
     connect(types, &OptionComboBinding::changed, this, &MainWindow::onOutputTypeChosen);
-    auto *profiles = new OptionComboBinding(cbbProfile, &boxes.profile(), this);
+    auto *profiles = new OptionComboBinding(m_profileBox, &boxes.profile(), this);
     connect(profiles, &OptionComboBinding::changed, this, &MainWindow::onProfileChosen);
-    btnOptions->setEnabled(boxes.optionsEnabled());
-    connect(&boxes, &OptionLists::optionsEnabledChanged, btnOptions, &QWidget::setEnabled);
+    m_optionsButton->setEnabled(boxes.optionsEnabled());
+    connect(&boxes, &OptionLists::optionsEnabledChanged, m_optionsButton, &QWidget::setEnabled);
 
     TextFieldModel &folder = parts->settings.outputFolder();
-    edtOutputFolder->setText(folder.text());
-    connect(&folder, &TextFieldModel::textChanged, edtOutputFolder, &QLineEdit::setText);
+    m_outputFolderField->setText(folder.text());
+    connect(&folder, &TextFieldModel::textChanged, m_outputFolderField, &QLineEdit::setText);
 
     auto bindCheckBox = [this](QCheckBox *box, CheckBoxModel &model) {
         box->setChecked(model.isChecked());
@@ -170,18 +170,18 @@ void MainWindow::bindOutputSettings()
         });
         connect(box, &QCheckBox::toggled, &model, &CheckBoxModel::setChecked);
     };
-    bindCheckBox(chkShowOutputDirectory, parts->settings.showOutputFolder());
-    bindCheckBox(chkShutdown, parts->settings.powerOffWhenDone());
+    bindCheckBox(m_showFolderBox, parts->settings.showOutputFolder());
+    bindCheckBox(m_powerOffBox, parts->settings.powerOffWhenDone());
 
     TextFieldModel &limit = parts->settings.sizeLimit();
-    sizeLimitBox->addItems(SizeLimit::Choices());
-    sizeLimitBox->setCurrentText(limit.text());
-    connect(&limit, &TextFieldModel::textChanged, sizeLimitBox, [this](const QString &text) {
-        const QSignalBlocker quiet(sizeLimitBox);
-        sizeLimitBox->setCurrentText(text);
+    m_sizeLimitBox->addItems(SizeLimit::Choices());
+    m_sizeLimitBox->setCurrentText(limit.text());
+    connect(&limit, &TextFieldModel::textChanged, m_sizeLimitBox, [this](const QString &text) {
+        const QSignalBlocker quiet(m_sizeLimitBox);
+        m_sizeLimitBox->setCurrentText(text);
     });
-    connect(sizeLimitBox, &QComboBox::activated, this, &MainWindow::onSizeLimitEntered);
-    connect(sizeLimitBox->lineEdit(), &QLineEdit::editingFinished, this,
+    connect(m_sizeLimitBox, &QComboBox::activated, this, &MainWindow::onSizeLimitEntered);
+    connect(m_sizeLimitBox->lineEdit(), &QLineEdit::editingFinished, this,
             &MainWindow::onSizeLimitEntered);
 }
 
@@ -309,8 +309,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if ((watched == powerOffCaption || watched == showFolderCaption) && type == QEvent::MouseButtonRelease) {
-        QCheckBox *box = watched == powerOffCaption ? chkShutdown : chkShowOutputDirectory;
+    if ((watched == m_powerOffCaption || watched == m_showFolderCaption) && type == QEvent::MouseButtonRelease) {
+        QCheckBox *box = watched == m_powerOffCaption ? m_powerOffBox : m_showFolderBox;
         if (box->isEnabled())
             box->click();
         return true;
@@ -331,32 +331,32 @@ PictureButton *MainWindow::handleShortcutKey(int key, Qt::KeyboardModifiers modi
     PictureButton *button = nullptr;
     switch (key) {
     case Qt::Key_O:
-        button = btnOpenFile;
+        button = m_addFilesButton;
         break;
     case Qt::Key_R:
-        button = btnRemoveFile;
+        button = m_removeButton;
         break;
     case Qt::Key_L:
-        button = btnClearFile;
+        button = m_clearButton;
         break;
     case Qt::Key_I:
-        button = btnOptions;
+        button = m_optionsButton;
         break;
     case Qt::Key_P:
-        button = btnPlay;
+        button = m_playButton;
         break;
     case Qt::Key_U:
-        button = btnPause;
+        button = m_pauseButton;
         break;
     case Qt::Key_T:
-        button = btnStop;
+        button = m_stopButton;
         break;
     case Qt::Key_S:
     case Qt::Key_N:
-        button = btnConvert;
+        button = m_convertButton;
         break;
     case Qt::Key_B:
-        button = chooseFolderButton;
+        button = m_chooseFolderButton;
         break;
     default:
         return nullptr;
@@ -379,6 +379,11 @@ void MainWindow::showAbout()
     box.setText(AboutText());
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
+}
+
+void MainWindow::SetTitle(const QString &title)
+{
+    m_title->setText(title);
 }
 
 QString MainWindow::AboutText() const
@@ -442,8 +447,8 @@ void MainWindow::SetFormEnabled(bool enabled)
     // the window, the title's Minimize button, which the next Space would press.
     QWidget *target = m_focusBeforeBatch;
     if (!target || !target->isVisible() || !target->isEnabled() ||
-        target == btnWindowMinimize || target == btnWindowClose)
-        target = sourceList;
+        target == m_minimizeButton || target == m_closeButton)
+        target = m_sourceList;
     if (target)
         target->setFocus(Qt::OtherFocusReason);
 }

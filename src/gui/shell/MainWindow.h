@@ -25,8 +25,8 @@ class FreedesktopNotifier;
 
 // The main window: a borderless window in the shape of its background picture, with its
 // own title, minimize and close buttons, the preview, the output settings, the source list
-// and the command buttons. Its controls carry the names the program's documents use and
-// are public, so the controller operations reach them as they reach a form's fields.
+// and the command buttons. It binds the program's parts to its controls, which are its
+// own.
 //
 // The controls and handlers of other subsystems live in files of their own:
 // MainWindow_Sources.cpp (source list, Open, Remove, Clear, Options, file drops),
@@ -48,51 +48,6 @@ public:
     static constexpr int kDesignWidth = 692;
     static constexpr int kDesignHeight = 456;
 
-    // ---- controls of the window frame, title and web buttons ----
-    QLabel *background = nullptr; // the background picture
-    QLabel *lblTitle = nullptr;
-    PictureButton *btnWindowMinimize = nullptr;
-    PictureButton *btnWindowClose = nullptr;
-    PictureButton *btnHomePage = nullptr;
-    PictureButton *btnEMail = nullptr;
-    PictureButton *btnHelp = nullptr;
-    PictureButton *btnAbout = nullptr;
-    QLabel *separatorLine = nullptr; // separator line
-    QPushButton *coderLink = nullptr; // "Click here to download the coder"
-
-    // ---- output settings ----
-    QLabel *lblOutputFileTypeName = nullptr;
-    QComboBox *cbbOutputFiletype = nullptr;
-    QLabel *lblProfileSettings = nullptr;
-    QComboBox *cbbProfile = nullptr;
-    PictureButton *btnOptions = nullptr;
-    QLabel *lblOutputFolderInfo = nullptr;
-    QLineEdit *edtOutputFolder = nullptr;
-    PictureButton *chooseFolderButton = nullptr;         // chooses the output folder
-    QCheckBox *chkShutdown = nullptr;
-    QLabel *powerOffCaption = nullptr;
-    QCheckBox *chkShowOutputDirectory = nullptr;
-    QLabel *showFolderCaption = nullptr;
-    QLabel *sizeLimitCaption = nullptr;
-    QComboBox *sizeLimitBox = nullptr;
-
-    // ---- preview ----
-    QWidget *videoWindow = nullptr; // made by CreateVideoWindow
-    QWidget *trimStripWidget = nullptr;           // the trim strip, made by CreateTrimStrip
-    PictureButton *btnPlay = nullptr;
-    PictureButton *btnPause = nullptr;
-    PictureButton *btnStop = nullptr;
-    QLabel *imgPlay = nullptr;
-    QLabel *pnlCurTime = nullptr;
-
-    // ---- sources and commands ----
-    QWidget *sourceList = nullptr; // made by CreateSourceList
-    PictureButton *btnOpenFile = nullptr;
-    PictureButton *btnRemoveFile = nullptr;
-    PictureButton *btnClearFile = nullptr;
-    PictureButton *btnConvert = nullptr;
-    // The status line under the list: the ticked files and their estimated output size.
-    QLabel *lblOutputTotal = nullptr;
     OutputSizeColumn *OutputSizes = nullptr; // made by BindSources
     // The source list's commands, the busy window of the Open command and the Options
     // dialog, made by BindSources. BindPreview sets the commands' LoadSelectedRow and
@@ -121,6 +76,9 @@ public:
     // The session ends the program (a signal): a running batch is stopped without asking,
     // then the program ends as closing the window does.
     void EndSession();
+
+    // Shows the program's name and version in the title.
+    void SetTitle(const QString &title);
 
     // The About box's text: the product name and version, the home page and support address.
     QString AboutText() const;
@@ -173,6 +131,54 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // The window's controls. Each has an object name, by which the skin finds its pictures
+    // and the window's tests find the control.
+    // ---- controls of the window frame, title and web buttons ----
+    QLabel *m_background = nullptr; // the background picture
+    QLabel *m_title = nullptr;
+    PictureButton *m_minimizeButton = nullptr;
+    PictureButton *m_closeButton = nullptr;
+    PictureButton *m_homePageButton = nullptr;
+    PictureButton *m_mailButton = nullptr;
+    PictureButton *m_helpButton = nullptr;
+    PictureButton *m_aboutButton = nullptr;
+    QLabel *m_separatorLine = nullptr; // separator line
+    QPushButton *m_coderLink = nullptr; // "Click here to download the coder"
+
+    // ---- output settings ----
+    QLabel *m_outputTypeCaption = nullptr;
+    QComboBox *m_outputTypeBox = nullptr;
+    QLabel *m_profileCaption = nullptr;
+    QComboBox *m_profileBox = nullptr;
+    PictureButton *m_optionsButton = nullptr;
+    QLabel *m_outputFolderCaption = nullptr;
+    QLineEdit *m_outputFolderField = nullptr;
+    PictureButton *m_chooseFolderButton = nullptr;         // chooses the output folder
+    QCheckBox *m_powerOffBox = nullptr;
+    QLabel *m_powerOffCaption = nullptr;
+    QCheckBox *m_showFolderBox = nullptr;
+    QLabel *m_showFolderCaption = nullptr;
+    QLabel *m_sizeLimitCaption = nullptr;
+    QComboBox *m_sizeLimitBox = nullptr;
+
+    // ---- preview ----
+    QWidget *m_videoWindow = nullptr; // made by CreateVideoWindow
+    QWidget *m_trimStrip = nullptr;           // the trim strip, made by CreateTrimStrip
+    PictureButton *m_playButton = nullptr;
+    PictureButton *m_pauseButton = nullptr;
+    PictureButton *m_stopButton = nullptr;
+    QLabel *m_playerPanel = nullptr;
+    QLabel *m_positionText = nullptr;
+
+    // ---- sources and commands ----
+    QWidget *m_sourceList = nullptr; // made by CreateSourceList
+    PictureButton *m_addFilesButton = nullptr;
+    PictureButton *m_removeButton = nullptr;
+    PictureButton *m_clearButton = nullptr;
+    PictureButton *m_convertButton = nullptr;
+    // The status line under the list: the ticked files and their estimated output size.
+    QLabel *m_outputTotal = nullptr;
+
     // Controls of other subsystems (their files).
     QWidget *CreateVideoWindow();
     QWidget *CreateTrimStrip();

@@ -58,18 +58,18 @@ void MainWindow::onSizeLimitEntered()
     if (m_sizeLimitRefused)
         return; // the box lost the focus to the message that refuses it
     TextFieldModel &limit = m_parts.settings.sizeLimit();
-    const QString typed = sizeLimitBox->currentText();
+    const QString typed = m_sizeLimitBox->currentText();
     double mb = 0;
     if (SizeLimit::Parse(typed, &mb)) {
         limit.setText(SizeLimit::Text(mb));
-        const QSignalBlocker quiet(sizeLimitBox);
-        sizeLimitBox->setCurrentText(limit.text());
+        const QSignalBlocker quiet(m_sizeLimitBox);
+        m_sizeLimitBox->setCurrentText(limit.text());
         return;
     }
     // The limit stays what it was.
     {
-        const QSignalBlocker quiet(sizeLimitBox);
-        sizeLimitBox->setCurrentText(limit.text());
+        const QSignalBlocker quiet(m_sizeLimitBox);
+        m_sizeLimitBox->setCurrentText(limit.text());
     }
     m_sizeLimitRefused = true;
     m_parts.messages.Show(SizeLimit::RefusalOf(typed), 1);

@@ -33,7 +33,7 @@ QWidget *MainWindow::CreateTrimStrip()
 void MainWindow::BindPreview()
 {
     ProgramParts *parts = &m_parts;
-    auto *video = qobject_cast<VideoWindow *>(videoWindow);
+    auto *video = qobject_cast<VideoWindow *>(m_videoWindow);
     if (!video || findChild<MpvPreviewGraph *>(QLatin1String(kFilterGraph)))
         return;
     auto *graph = new MpvPreviewGraph(this);
@@ -44,13 +44,13 @@ void MainWindow::BindPreview()
     player.SetGraph(graph);
     player.SetMarks(&parts->trimStrip.Marks);
     video->setLogoVisible(player.LogoVisible());
-    pnlCurTime->setText(player.PositionText());
+    m_positionText->setText(player.PositionText());
     connect(&player, &PreviewPlayer::logoVisibleChanged, video, &VideoWindow::setLogoVisible);
     video->setNotice(player.Notice());
     connect(&player, &PreviewPlayer::noticeChanged, video, &VideoWindow::setNotice);
-    connect(&player, &PreviewPlayer::positionTextChanged, pnlCurTime, &QLabel::setText);
+    connect(&player, &PreviewPlayer::positionTextChanged, m_positionText, &QLabel::setText);
 
-    if (auto *strip = qobject_cast<TrimStrip *>(trimStripWidget))
+    if (auto *strip = qobject_cast<TrimStrip *>(m_trimStrip))
         strip->bind(parts->trimStrip);
 
     // The list's commands bring the strip in line with what is left in the list, and every
@@ -60,7 +60,7 @@ void MainWindow::BindPreview()
         hooks.LoadSelectedRow = [parts] { parts->trimStrip.LoadSelectedRow(); };
         hooks.ResetTrimStrip = [parts] { parts->trimStrip.ResetTrimStrip(); };
     }
-    if (auto *view = qobject_cast<SourceListView *>(sourceList)) {
+    if (auto *view = qobject_cast<SourceListView *>(m_sourceList)) {
         connect(view, &SourceListView::timesEdited, this, [this, parts] {
             QString note;
             const QString error = parts->trimStrip.CheckEditedTimes(&note);

@@ -47,14 +47,14 @@ QWidget *MainWindow::CreateSourceList()
 void MainWindow::BindSources()
 {
     ProgramParts *parts = &m_parts;
-    auto *view = qobject_cast<SourceListView *>(sourceList);
+    auto *view = qobject_cast<SourceListView *>(m_sourceList);
     if (!view || SourceCommander)
         return;
     SourceListModel &list = parts->sources;
     view->setSourceModel(&list);
     OutputSizes = new OutputSizeColumn(list, parts->optionLists, this);
-    lblOutputTotal->setText(OutputSizes->totalText());
-    connect(OutputSizes, &OutputSizeColumn::totalTextChanged, lblOutputTotal, &QLabel::setText);
+    m_outputTotal->setText(OutputSizes->totalText());
+    connect(OutputSizes, &OutputSizeColumn::totalTextChanged, m_outputTotal, &QLabel::setText);
     OutputSizes->setSizeLimitMB(parts->settings.SizeLimitMB());
     connect(&parts->settings.sizeLimit(), &TextFieldModel::textChanged, OutputSizes,
             [this, parts] { OutputSizes->setSizeLimitMB(parts->settings.SizeLimitMB()); });

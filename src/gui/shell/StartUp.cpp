@@ -54,5 +54,5 @@ void StartUp(MainWindow &mainForm)
     parts.product.ExeDir = AppPaths::Current().DataDir();
     const QString title = parts.product.ProductName + QLatin1Char(' ') + parts.product.Version;
     mainForm.setWindowTitle(title);
-    mainForm.lblTitle->setText(title);
+    mainForm.SetTitle(title);
 }
