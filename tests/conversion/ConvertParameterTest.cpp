@@ -359,6 +359,101 @@ TEST_F(ConvertParameterTest, CommandLineShapeFollowsTheOutputType)
     }
 }
 
+// Every type at every level, and each type at Normal within a size limit, gives the command
+// line it always gave: what a rework of how jobs are built must keep.
+TEST_F(ConvertParameterTest, EveryTypeAndLevelGivesItsCommandLine)
+{
+    const char *const levels[][ConfigInfo::kQualityCount] = {
+        {" -vcodec mpeg4 -acodec aac -b 40 -s 160x120 -r 11 -aspect 4:3 -ab 48 -vol 200 -ac 1 -ar 22050 -f 3gp -ss 00:00:05 -t 10",
+         " -vcodec mpeg4 -acodec aac -b 80 -s 160x120 -r 11 -aspect 4:3 -ab 80 -vol 200 -ac 2 -ar 32000 -f 3gp -ss 00:00:05 -t 10",
+         " -vcodec mpeg4 -acodec aac -b 128 -s 160x120 -r 15 -aspect 4:3 -ab 128 -vol 200 -ac 2 -ar 44100 -f 3gp -ss 00:00:05 -t 10",
+         " -vcodec mpeg4 -acodec aac -b 256 -s 160x120 -r 15 -aspect 4:3 -ab 192 -vol 200 -ac 2 -ar 44100 -f 3gp -ss 00:00:05 -t 10",
+         " -vcodec mpeg4 -acodec aac -b 512 -s 160x120 -r 15 -aspect 4:3 -ab 224 -vol 200 -ac 2 -ar 48000 -f 3gp -ss 00:00:05 -t 10"},
+        {" -acodec amr_nb -s 160x120 -b 40 -ab 48 -vol 200 -ac 1 -ar 8000 -f 3gp -ss 00:00:05 -t 10",
+         " -acodec amr_nb -s 160x120 -b 80 -ab 80 -vol 200 -ac 1 -ar 8000 -f 3gp -ss 00:00:05 -t 10",
+         " -acodec amr_nb -s 160x120 -b 128 -ab 128 -vol 200 -ac 1 -ar 8000 -f 3gp -ss 00:00:05 -t 10",
+         " -acodec amr_nb -s 160x120 -b 256 -ab 192 -vol 200 -ac 1 -ar 8000 -f 3gp -ss 00:00:05 -t 10",
+         " -acodec amr_nb -s 160x120 -b 512 -ab 224 -vol 200 -ac 1 -ar 8000 -f 3gp -ss 00:00:05 -t 10"},
+        {" -vcodec mpeg4 -acodec aac -b 40 -s 160x120 -r 11 -aspect 4:3 -ab 48 -vol 200 -ac 1 -ar 22050 -f 3g2 -ss 00:00:05 -t 10",
+         " -vcodec mpeg4 -acodec aac -b 80 -s 160x120 -r 11 -aspect 4:3 -ab 80 -vol 200 -ac 2 -ar 32000 -f 3g2 -ss 00:00:05 -t 10",
+         " -vcodec mpeg4 -acodec aac -b 128 -s 160x120 -r 15 -aspect 4:3 -ab 128 -vol 200 -ac 2 -ar 44100 -f 3g2 -ss 00:00:05 -t 10",
+         " -vcodec mpeg4 -acodec aac -b 256 -s 160x120 -r 15 -aspect 4:3 -ab 192 -vol 200 -ac 2 -ar 44100 -f 3g2 -ss 00:00:05 -t 10",
+         " -vcodec mpeg4 -acodec aac -b 512 -s 160x120 -r 15 -aspect 4:3 -ab 224 -vol 200 -ac 2 -ar 48000 -f 3g2 -ss 00:00:05 -t 10"},
+        {" -acodec amr_nb -s 160x120 -b 40 -ab 48 -vol 200 -ac 1 -ar 8000 -f 3g2 -ss 00:00:05 -t 10",
+         " -acodec amr_nb -s 160x120 -b 80 -ab 80 -vol 200 -ac 1 -ar 8000 -f 3g2 -ss 00:00:05 -t 10",
+         " -acodec amr_nb -s 160x120 -b 128 -ab 128 -vol 200 -ac 1 -ar 8000 -f 3g2 -ss 00:00:05 -t 10",
+         " -acodec amr_nb -s 160x120 -b 256 -ab 192 -vol 200 -ac 1 -ar 8000 -f 3g2 -ss 00:00:05 -t 10",
+         " -acodec amr_nb -s 160x120 -b 512 -ab 224 -vol 200 -ac 1 -ar 8000 -f 3g2 -ss 00:00:05 -t 10"},
+        {" -vcodec mpeg4 -acodec aac -b 40 -s 160x120 -r 11 -aspect 4:3 -ab 48 -vol 200 -ac 1 -ar 22050 -ss 00:00:05 -t 10",
+         " -vcodec mpeg4 -acodec aac -b 80 -s 160x120 -r 11 -aspect 4:3 -ab 80 -vol 200 -ac 2 -ar 32000 -ss 00:00:05 -t 10",
+         " -vcodec mpeg4 -acodec aac -b 128 -s 160x120 -r 15 -aspect 4:3 -ab 128 -vol 200 -ac 2 -ar 44100 -ss 00:00:05 -t 10",
+         " -vcodec mpeg4 -acodec aac -b 256 -s 160x120 -r 15 -aspect 4:3 -ab 192 -vol 200 -ac 2 -ar 44100 -ss 00:00:05 -t 10",
+         " -vcodec mpeg4 -acodec aac -b 512 -s 160x120 -r 15 -aspect 4:3 -ab 224 -vol 200 -ac 2 -ar 48000 -ss 00:00:05 -t 10"},
+        {" -acodec amr_nb -s 160x120 -b 512 -ab 48 -vol 200 -ac 1 -ar 8000 -ss 00:00:05 -t 10",
+         " -acodec amr_nb -s 160x120 -b 512 -ab 80 -vol 200 -ac 1 -ar 8000 -ss 00:00:05 -t 10",
+         " -acodec amr_nb -s 160x120 -b 512 -ab 128 -vol 200 -ac 1 -ar 8000 -ss 00:00:05 -t 10",
+         " -acodec amr_nb -s 160x120 -b 512 -ab 192 -vol 200 -ac 1 -ar 8000 -ss 00:00:05 -t 10",
+         " -acodec amr_nb -s 160x120 -b 512 -ab 224 -vol 200 -ac 1 -ar 8000 -ss 00:00:05 -t 10"},
+        {" -acodec aac -vn -ab 48 -vol 200 -ac 1 -ar 22050 -ss 00:00:05 -t 10",
+         " -acodec aac -vn -ab 80 -vol 200 -ac 2 -ar 32000 -ss 00:00:05 -t 10",
+         " -acodec aac -vn -ab 128 -vol 200 -ac 2 -ar 44100 -ss 00:00:05 -t 10",
+         " -acodec aac -vn -ab 192 -vol 200 -ac 2 -ar 44100 -ss 00:00:05 -t 10",
+         " -acodec aac -vn -ab 224 -vol 200 -ac 2 -ar 48000 -ss 00:00:05 -t 10"},
+        {" -acodec mp3 -vn -ab 48 -vol 200 -ac 1 -ar 22050 -ss 00:00:05 -t 10",
+         " -acodec mp3 -vn -ab 80 -vol 200 -ac 2 -ar 32000 -ss 00:00:05 -t 10",
+         " -acodec mp3 -vn -ab 128 -vol 200 -ac 2 -ar 44100 -ss 00:00:05 -t 10",
+         " -acodec mp3 -vn -ab 192 -vol 200 -ac 2 -ar 44100 -ss 00:00:05 -t 10",
+         " -acodec mp3 -vn -ab 224 -vol 200 -ac 2 -ar 48000 -ss 00:00:05 -t 10"},
+        {" -vcodec h264 -acodec aac -movflags faststart -b 512 -s 320x240 -r 15 -aspect 4:3 -vprofile baseline -level 1.3 -crf 23 -maxrate 512 -bufsize 1024 -ab 64 -vol 200 -ac 1 -ar 44100 -ss 00:00:05 -t 10",
+         " -vcodec h264 -acodec aac -movflags faststart -b 1024 -s 640x360 -fpsmax 30 -aspect 16:9 -vprofile baseline -level 3.0 -crf 23 -maxrate 1024 -bufsize 2048 -ab 80 -vol 200 -ac 2 -ar 44100 -ss 00:00:05 -t 10",
+         " -vcodec h264 -acodec aac -movflags faststart -b 1500 -s 854x480 -fpsmax 30 -aspect 16:9 -vprofile high -level 3.1 -crf 22 -maxrate 1500 -bufsize 3000 -ab 128 -vol 200 -ac 2 -ar 44100 -ss 00:00:05 -t 10",
+         " -vcodec h264 -acodec aac -movflags faststart -b 3000 -s 1280x720 -fpsmax 30 -aspect 16:9 -vprofile high -level 3.1 -crf 21 -maxrate 3000 -bufsize 6000 -ab 160 -vol 200 -ac 2 -ar 48000 -ss 00:00:05 -t 10",
+         " -vcodec h264 -acodec aac -movflags faststart -b 6000 -s 1920x1080 -fpsmax 30 -aspect 16:9 -vprofile high -level 4.0 -crf 22 -maxrate 6000 -bufsize 12000 -ab 192 -vol 200 -ac 2 -ar 48000 -ss 00:00:05 -t 10"},
+        {" -vcodec hevc -vtag hvc1 -acodec aac -movflags faststart -b 256 -s 320x240 -r 15 -aspect 4:3 -vprofile main -level 2.0 -crf 28 -maxrate 256 -bufsize 512 -ab 64 -vol 200 -ac 1 -ar 44100 -ss 00:00:05 -t 10",
+         " -vcodec hevc -vtag hvc1 -acodec aac -movflags faststart -b 512 -s 640x360 -fpsmax 30 -aspect 16:9 -vprofile main -level 2.1 -crf 28 -maxrate 512 -bufsize 1024 -ab 80 -vol 200 -ac 2 -ar 44100 -ss 00:00:05 -t 10",
+         " -vcodec hevc -vtag hvc1 -acodec aac -movflags faststart -b 1024 -s 854x480 -fpsmax 30 -aspect 16:9 -vprofile main -level 3.0 -crf 27 -maxrate 1024 -bufsize 2048 -ab 128 -vol 200 -ac 2 -ar 44100 -ss 00:00:05 -t 10",
+         " -vcodec hevc -vtag hvc1 -acodec aac -movflags faststart -b 2000 -s 1280x720 -fpsmax 30 -aspect 16:9 -vprofile main -level 3.1 -crf 26 -maxrate 2000 -bufsize 4000 -ab 160 -vol 200 -ac 2 -ar 48000 -ss 00:00:05 -t 10",
+         " -vcodec hevc -vtag hvc1 -acodec aac -movflags faststart -b 4000 -s 1920x1080 -fpsmax 30 -aspect 16:9 -vprofile main -level 4.0 -crf 27 -maxrate 4000 -bufsize 8000 -ab 192 -vol 200 -ac 2 -ar 48000 -ss 00:00:05 -t 10"},
+        {" -acodec aac -vn -movflags faststart -ab 64 -vol 200 -ac 1 -ar 44100 -ss 00:00:05 -t 10",
+         " -acodec aac -vn -movflags faststart -ab 80 -vol 200 -ac 2 -ar 44100 -ss 00:00:05 -t 10",
+         " -acodec aac -vn -movflags faststart -ab 128 -vol 200 -ac 2 -ar 44100 -ss 00:00:05 -t 10",
+         " -acodec aac -vn -movflags faststart -ab 160 -vol 200 -ac 2 -ar 48000 -ss 00:00:05 -t 10",
+         " -acodec aac -vn -movflags faststart -ab 192 -vol 200 -ac 2 -ar 48000 -ss 00:00:05 -t 10"}
+    };
+    const char *const limited[] = {
+        " -vcodec mpeg4 -acodec aac -b 128 -s 160x120 -r 15 -aspect 4:3 -ab 69 -vol 200 -ac 2 -ar 44100 -f 3gp -sizelimit 1048576 -ss 00:01:00 -t 40",
+        " -acodec amr_nb -s 160x120 -b 128 -ab 128 -vol 200 -ac 1 -ar 8000 -f 3gp -sizelimit 1048576 -ss 00:01:00 -t 40",
+        " -vcodec mpeg4 -acodec aac -b 128 -s 160x120 -r 15 -aspect 4:3 -ab 69 -vol 200 -ac 2 -ar 44100 -f 3g2 -sizelimit 1048576 -ss 00:01:00 -t 40",
+        " -acodec amr_nb -s 160x120 -b 128 -ab 128 -vol 200 -ac 1 -ar 8000 -f 3g2 -sizelimit 1048576 -ss 00:01:00 -t 40",
+        " -vcodec mpeg4 -acodec aac -b 128 -s 160x120 -r 15 -aspect 4:3 -ab 69 -vol 200 -ac 2 -ar 44100 -sizelimit 1048576 -ss 00:01:00 -t 40",
+        " -acodec amr_nb -s 160x120 -b 128 -ab 128 -vol 200 -ac 1 -ar 8000 -sizelimit 1048576 -ss 00:01:00 -t 40",
+        " -acodec aac -vn -ab 128 -vol 200 -ac 2 -ar 44100 -sizelimit 1048576 -ss 00:01:00 -t 40",
+        " -acodec mp3 -vn -ab 128 -vol 200 -ac 2 -ar 44100 -sizelimit 1048576 -ss 00:01:00 -t 40",
+        " -vcodec h264 -acodec aac -movflags faststart -b 132 -s 854x480 -fpsmax 30 -aspect 16:9 -vprofile high -level 3.1 -maxrate 198 -bufsize 264 -pass 2 -ab 65 -vol 200 -ac 2 -ar 44100 -sizelimit 1048576 -ss 00:01:00 -t 40",
+        " -vcodec hevc -vtag hvc1 -acodec aac -movflags faststart -b 132 -s 854x480 -fpsmax 30 -aspect 16:9 -vprofile main -level 3.0 -maxrate 198 -bufsize 264 -pass 2 -ab 65 -vol 200 -ac 2 -ar 44100 -sizelimit 1048576 -ss 00:01:00 -t 40",
+        " -acodec aac -vn -movflags faststart -ab 128 -vol 200 -ac 2 -ar 44100 -sizelimit 1048576 -ss 00:01:00 -t 40"
+    };
+    addRow("/v/clip.avi", "00:00:05", "00:00:15");
+    addRow("/v/long.avi", "00:01:00", "00:01:40");
+    const auto arguments = [&](int type, int level, const QString &source = "/v/clip.avi") {
+        const QString head = m_appDir + "tcore -y -i \"" + source + '"';
+        choose(type, level);
+        const QString line = m_proc.jobs.Build(source);
+        m_proc.jobs.ClaimedOutput.Release();
+        EXPECT_TRUE(line.startsWith(head)) << line.toStdString();
+        return line.mid(head.size(), line.lastIndexOf(" \"") - head.size()).toStdString();
+    };
+    for (int type = 0; type < ConfigInfo::kCopyOutputType; ++type) {
+        for (int level = 0; level < ConfigInfo::kQualityCount; ++level)
+            EXPECT_EQ(arguments(type, level), levels[type][level]) << type << " " << level;
+    }
+    // Forty seconds in 1 MB: the bitrates come down to fit.
+    m_proc.jobs.SizeLimitMB = 1;
+    for (int type = 0; type < ConfigInfo::kCopyOutputType; ++type)
+        EXPECT_EQ(arguments(type, 2, "/v/long.avi"), limited[type]) << type;
+    m_proc.jobs.SizeLimitMB = 0;
+}
+
 // The lossless cut copies the source's streams into a file of its container family (MP4
 // files with their index in front), Matroska for the others, RealMedia included, which
 // tcore reads itself; no option list, level or size limit reaches its command line.
