@@ -359,8 +359,9 @@ TEST_F(ConvertParameterTest, CommandLineShapeFollowsTheOutputType)
     }
 }
 
-// Every type at every level, and each type at Normal within a size limit, gives the command
-// line it always gave: what a rework of how jobs are built must keep.
+// Every type at every level, each type at Normal within a size limit, and settings of the
+// user's own give the command line they always gave: what a rework of how jobs are built
+// must keep. (RealMedia sources: SecondWorkedExampleGoesThroughTheScript.)
 TEST_F(ConvertParameterTest, EveryTypeAndLevelGivesItsCommandLine)
 {
     const char *const levels[][ConfigInfo::kQualityCount] = {
@@ -452,6 +453,22 @@ TEST_F(ConvertParameterTest, EveryTypeAndLevelGivesItsCommandLine)
     for (int type = 0; type < ConfigInfo::kCopyOutputType; ++type)
         EXPECT_EQ(arguments(type, 2, "/v/long.avi"), limited[type]) << type;
     m_proc.jobs.SizeLimitMB = 0;
+
+    // Settings of the user's own: the lists as they stand, no level chosen.
+    choose(ConfigInfo::kH264OutputType, 2);
+    m_proc.optionLists.profile().setSelectedIndex(-1);
+    m_proc.optionLists.videoSize().setSelectedIndex(8);    // 640x480
+    m_proc.optionLists.videoBitrate().setSelectedIndex(3); // 256
+    m_proc.optionLists.frameRate().setSelectedIndex(3);    // 25
+    m_proc.optionLists.aspectRatio().setSelectedIndex(0);  // 4:3
+    const QString line = m_proc.jobs.Build("/v/clip.avi");
+    m_proc.jobs.ClaimedOutput.Release();
+    EXPECT_EQ(line, m_appDir +
+                        "tcore -y -i \"/v/clip.avi\" -vcodec h264 -acodec aac -movflags faststart "
+                        "-b 256 -s 640x480 -r 25 -aspect 4:3 -vprofile baseline -level 3.0 -crf 23 "
+                        "-maxrate 256 -bufsize 512 -ab 128 -vol 200 -ac 2 -ar 44100 -ss 00:00:05 "
+                        "-t 10 \"" +
+                        m_outDir + "/clip.mp4\"");
 }
 
 // The lossless cut copies the source's streams into a file of its container family (MP4
