@@ -324,7 +324,7 @@ bool CliConversion::reportEnd(const QString &source, QString output,
         return true;
     }
     // Another program wrote under the claimed name meanwhile: the output took the next one.
-    const QString note = EncoderNote::FromOutput(result.keys, output);
+    const QString note = EncoderNote::MoveNote(result.keys, output);
     if (!note.isEmpty())
         m_parts.log.WriteQuietly(note);
     const QString moved = EncoderNote::MovedOutput(result.keys, output);

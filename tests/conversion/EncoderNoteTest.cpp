@@ -41,7 +41,7 @@ TEST(EncoderNote, TheMovedOutputComesBackWholeWhateverItsNameHolds)
         SCOPED_TRACE(c.claimed);
         const EncoderKeys keys = written(moved, {noteFor(claimed, moved)});
         EXPECT_EQ(EncoderNote::MovedOutput(keys, claimed).toStdString(), moved.toStdString());
-        EXPECT_EQ(EncoderNote::FromOutput(keys, claimed).toStdString(),
+        EXPECT_EQ(EncoderNote::MoveNote(keys, claimed).toStdString(),
                   noteFor(claimed, moved).toStdString());
     }
 }
@@ -54,7 +54,7 @@ TEST(EncoderNote, NoMoveOrAMoveElsewhereNamesNoOutput)
     EXPECT_TRUE(EncoderNote::MovedOutput(written("/elsewhere/clip_1.3gp"), claimed).isEmpty());
     EXPECT_TRUE(EncoderNote::MovedOutput(written("/out/sub/clip_1.3gp"), claimed).isEmpty());
     EXPECT_TRUE(EncoderNote::MovedOutput(written("/out/clip_1.3gp"), QString()).isEmpty());
-    EXPECT_TRUE(EncoderNote::FromOutput(written(claimed), claimed).isEmpty());
+    EXPECT_TRUE(EncoderNote::MoveNote(written(claimed), claimed).isEmpty());
 }
 
 TEST(EncoderNote, ACutOffSourceIsToldByItsNote)

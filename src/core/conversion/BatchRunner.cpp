@@ -267,7 +267,7 @@ void BatchRunner::runJob(const QString &source)
         m_log.WriteQuietly(failure);
     } else {
         noteIncomplete(m_row, source, result);
-        if (const QString note = EncoderNote::FromOutput(result.keys, claimed);
+        if (const QString note = EncoderNote::MoveNote(result.keys, claimed);
             !note.isEmpty()) {
             // The output took another name: somebody else's file held the claimed one.
             m_log.WriteQuietly(note);
@@ -401,7 +401,7 @@ void BatchRunner::endInSlot(int slot)
         m_log.WriteQuietly(failure);
     } else {
         noteIncomplete(job->Row, job->Source, result);
-        if (const QString note = EncoderNote::FromOutput(result.keys, claimed);
+        if (const QString note = EncoderNote::MoveNote(result.keys, claimed);
             !note.isEmpty())
             m_log.WriteQuietly(note);
     }

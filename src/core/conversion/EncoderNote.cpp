@@ -37,7 +37,7 @@ QString MovedOutput(const EncoderKeys &keys, const QString &claimed)
     return keys.output;
 }
 
-QString FromOutput(const EncoderKeys &keys, const QString &claimed)
+QString MoveNote(const EncoderKeys &keys, const QString &claimed)
 {
     const QString moved = MovedOutput(keys, claimed);
     if (moved.isEmpty())

@@ -12,7 +12,7 @@ namespace EncoderNote {
 
 // The encoder's note about the output claimed having taken another name, for the log; else
 // empty text.
-QString FromOutput(const EncoderKeys &keys, const QString &claimed);
+QString MoveNote(const EncoderKeys &keys, const QString &claimed);
 
 // The output's file when the encoder wrote it under another name than claimed, in the same
 // folder; else empty text.

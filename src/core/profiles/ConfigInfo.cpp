@@ -241,51 +241,6 @@ QStringList profileStrings(const LevelTable &levels)
 
 } // namespace
 
-QStringList cst3GPMP4Profile()
-{
-    return profileStrings(kPhoneVideo);
-}
-QStringList cst3GPAMRNBProfile()
-{
-    return profileStrings(kPhoneVideoAmr);
-}
-QStringList cst3G2MP4Profile()
-{
-    return profileStrings(kPhoneVideo);
-}
-QStringList cst3G2AMRNBProfile()
-{
-    return profileStrings(kPhoneVideoAmr);
-}
-QStringList cstMP4Profile()
-{
-    return profileStrings(kPhoneVideo);
-}
-QStringList cstAMRProfile()
-{
-    return profileStrings(kAmrSound);
-}
-QStringList cstAACProfile()
-{
-    return profileStrings(kSoundFile);
-}
-QStringList cstMP3Profile()
-{
-    return profileStrings(kSoundFile);
-}
-QStringList cstH264Profile()
-{
-    return profileStrings(kH264);
-}
-QStringList cstH265Profile()
-{
-    return profileStrings(kH265);
-}
-QStringList cstM4AProfile()
-{
-    return profileStrings(kM4a);
-}
-
 bool IsWideSize(const QString &size)
 {
     const QStringList sides = size.split(QLatin1Char('x'));
@@ -301,35 +256,17 @@ bool HoldsVideo(int t)
 
 QStringList ProfileSetOf(int t)
 {
-    switch (t) {
-    case 0:
-        return cst3GPMP4Profile();
-    case 1:
-        return cst3GPAMRNBProfile();
-    case 2:
-        return cst3G2MP4Profile();
-    case 3:
-        return cst3G2AMRNBProfile();
-    case 4:
-        return cstMP4Profile();
-    case 5:
-        return cstAMRProfile();
-    case 6:
-        return cstAACProfile();
-    case 7:
-        return cstMP3Profile();
-    case kH264OutputType:
-        return cstH264Profile();
-    case kH265OutputType:
-        return cstH265Profile();
-    case kM4aOutputType:
-        return cstM4AProfile();
-    case kCopyOutputType:
-        // Nothing to choose: the streams stay as they are.
+    // The level table of each output type, in the order of OutputTypes.
+    static const LevelTable *const kTables[] = {&kPhoneVideo, &kPhoneVideoAmr, &kPhoneVideo,
+                                                &kPhoneVideoAmr, &kPhoneVideo, &kAmrSound,
+                                                &kSoundFile, &kSoundFile, &kH264,
+                                                &kH265, &kM4a};
+    static_assert(std::size(kTables) == kCopyOutputType);
+    if (t == kCopyOutputType) // nothing to choose: the streams stay as they are
         return QStringList(kQualityCount, QString::fromLatin1(kNoProfile));
-    default:
+    if (t < 0 || t >= kCopyOutputType)
         return {};
-    }
+    return profileStrings(*kTables[t]);
 }
 
 } // namespace ConfigInfo

@@ -29,20 +29,8 @@ QStringList ShortNames();
 // The output type whose short name or number (1-based, as listed) is text, or -1.
 int OutputTypeByName(const QString &text);
 
-// Profile sets: five profile strings in the order of QualityNames.
-QStringList cst3GPMP4Profile();
-QStringList cst3GPAMRNBProfile();
-QStringList cst3G2MP4Profile();
-QStringList cst3G2AMRNBProfile();
-QStringList cstMP4Profile();
-QStringList cstAMRProfile();
-QStringList cstAACProfile();
-QStringList cstMP3Profile();
-QStringList cstH264Profile();
-QStringList cstH265Profile();
-QStringList cstM4AProfile();
-
-// The profile set of output type t, or an empty list when t is no output type.
+// The profile set of output type t: five profile strings in the order of QualityNames,
+// derived from its level table; an empty list when t is no output type.
 QStringList ProfileSetOf(int t);
 
 // Whether a frame size ("1280x720") has the shape 16:9 (within 1%: 854x480 is one).
